@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sandbox/router.h"
+#include "sandbox/shop.h"
+
+// Endpoints write their JSON by hand and never through the program's records, so that a wrong key cannot agree with
+// itself.
+
+namespace dg::sandbox {
+
+void serveAll(Router& router);
+
+void serveAccount(Router& router);
+void serveStores(Router& router);
+
+} // namespace dg::sandbox

@@ -1,0 +1,60 @@
+#include "base/iso_time.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/shop.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <iostream>
+
+using namespace dg;
+using namespace dg::sandbox;
+
+namespace {
+
+void print(const QString& line)
+{
+    std::cout << line.toStdString() << '\n' << std::flush;
+}
+
+SandboxOptions readOptions(const QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A stand-in for the Dagangora service, on this machine only.");
+    parser.addHelpOption();
+    parser.addOptions({{"port", "Listen on this port; 0 takes a free one.", "N", "8470"},
+                       {"catalog", "Replace the first store's catalogue and customers.", "FILE"},
+                       {"now", "Fix the clock, as in 2026-03-06T19:30:00Z.", "TIME"}});
+    parser.process(app);
+
+    bool isPort = false;
+    SandboxOptions options{.port = parser.value("port").toUShort(&isPort), .print = print};
+    if (!isPort)
+        throw std::runtime_error("--port takes a port number");
+    if (parser.isSet("now"))
+        options.now = parseIsoTime(parser.value("now"));
+    if (parser.isSet("now") && !options.now)
+        throw std::runtime_error("--now takes an ISO 8601 time");
+    if (parser.isSet("catalog")) {
+        QFile file(parser.value("catalog"));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read " + file.fileName().toStdString());
+        options.catalog = parseJson(file.readAll());
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    const QCoreApplication app(argc, argv);
+    const Sandbox sandbox(readOptions(app));
+    print("Sandbox listening on " + sandbox.origin());
+    print(QString("Sign in as %1 with the password %2").arg(demoEmail, demoPassword));
+    return QCoreApplication::exec();
+} catch (const std::exception& error) {
+    std::cerr << "dagangora-sandbox: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,87 @@
+#include "sandbox/router.h"
+
+#include "sandbox/shop.h"
+
+namespace dg::sandbox {
+
+Account& Call::account() const
+{
+    const QString header = request.headers.value("Authorization").value_or(QString());
+    for (Account& account : shop.accounts) {
+        if (header.startsWith("Bearer ") && account.tokens.contains(header.mid(7)))
+            return account;
+    }
+    throw Refusal{401, "Unauthenticated."};
+}
+
+Store& Call::store() const
+{
+    const QString owner = account().id;
+    for (Store& store : shop.stores) {
+        if (store.ownerId == owner && store.id == request.headers.value("Storeid"))
+            return store;
+    }
+    throw Refusal{403, "Toko tidak ditemukan."};
+}
+
+QString Call::required(std::string_view key, const QString& label) const
+{
+    const QString value = text(key);
+    if (value.trimmed().isEmpty())
+        refuseField(key, label + " wajib diisi.");
+    return value;
+}
+
+bool Call::matches(const QString& name, const QString& text) const
+{
+    return text.contains(query(name), Qt::CaseInsensitive);
+}
+
+Json Call::page(const std::string& key, const Json& rows) const
+{
+    const auto limit = std::size_t(std::max(1, request.query.value("limit", "10").toInt()));
+    const auto first = std::size_t(std::max(1, query("page").toInt()) - 1) * limit;
+    Json shown = Json::array();
+    for (std::size_t i = first; i < std::min(first + limit, rows.size()); ++i)
+        shown.push_back(rows[i]);
+    return {{key, shown}, {"totalRows", rows.size()}};
+}
+
+void refuseField(std::string_view key, const QString& message)
+{
+    throw Refusal{422, message, {{key, Json::array({message})}}};
+}
+
+Json done(const QString& message)
+{
+    return {{"status", true}, {"message", message}};
+}
+
+void Router::add(const QByteArray& method, const QString& path, Endpoint endpoint)
+{
+    endpoints_[method + ' ' + path] = std::move(endpoint);
+}
+
+Response Router::handle(const Request& request) const
+{
+    const QString key = request.method + ' ' + request.path;
+    const Endpoint endpoint = endpoints_.value(key, endpoints_.value(key.section(u'/', 0, -2) + "/{id}"));
+    const Call call{shop_, request, request.json(), QUrl::fromPercentEncoding(key.section(u'/', -1).toUtf8())};
+    try {
+        if (!endpoint)
+            throw Refusal{404, "Alamat tidak ditemukan."};
+        if (request.path.contains("/v1/app/"))
+            call.account();
+        return endpoint(call);
+    } catch (const Refusal& refusal) {
+        Json body{{"status", false}, {"message", refusal.message}};
+        if (!refusal.errors.is_null())
+            body["errors"] = refusal.errors;
+        return {body, refusal.status};
+    } catch (const std::exception& error) {
+        shop_.print("Cannot serve " + key + ": " + error.what());
+        return {{{"status", false}, {"message", "Permintaan tidak dikenali."}}, 400};
+    }
+}
+
+} // namespace dg::sandbox

@@ -1,0 +1,120 @@
+#include "sandbox/sandbox.h"
+
+#include "sandbox/endpoints/endpoints.h"
+#include "sandbox/router.h"
+#include "sandbox/shop.h"
+
+namespace dg::sandbox {
+
+Sandbox::Sandbox(SandboxOptions options)
+    : shop_(openShop(options)),
+      router_(std::make_unique<Router>(*shop_)),
+      server_(options.port, [this](const Request& request, const Reply& reply) { serve(request, reply); })
+{
+    shop_->origin = origin();
+    serveAll(*router_);
+}
+
+Sandbox::~Sandbox() = default;
+
+QString Sandbox::origin() const
+{
+    return QString("http://127.0.0.1:%1").arg(server_.port());
+}
+
+void Sandbox::inject(Fault fault)
+{
+    faults_.insert(faults_.begin(), std::move(fault));
+}
+
+void Sandbox::recover()
+{
+    faults_.clear();
+    release();
+}
+
+void Sandbox::release()
+{
+    for (const Waiting& entry : waiting_) {
+        if (entry.held)
+            entry.reply.send(*entry.held);
+    }
+    waiting_.remove_if([](const Waiting& entry) { return entry.held.has_value(); });
+}
+
+int Sandbox::waiting() const
+{
+    return int(std::ranges::count_if(waiting_, [](const Waiting& entry) { return entry.reply.isOpen(); }));
+}
+
+std::vector<Request> Sandbox::requests(const QString& path) const
+{
+    std::vector<Request> found;
+    std::ranges::copy_if(requests_, std::back_inserter(found),
+                         [&](const Request& request) { return request.path.contains(path); });
+    return found;
+}
+
+std::optional<Fault> Sandbox::takeFault(const QString& path)
+{
+    for (Fault& fault : faults_) {
+        if (fault.times != 0 && path.contains(fault.path)) {
+            fault.times -= fault.times == Fault::always ? 0 : 1;
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
+void Sandbox::serve(const Request& request, const Reply& reply)
+{
+    if (request.method == "POST" && request.path.startsWith("/sandbox/"))
+        return reply.send(control(request));
+
+    requests_.push_back(request);
+    if (requests_.size() > 4000)
+        requests_.pop_front();
+
+    const auto fault = takeFault(request.path);
+    if (!fault)
+        return reply.send(router_->handle(request));
+    switch (fault->kind) {
+    case Fault::Kind::down: return reply.drop();
+    case Fault::Kind::answer: return reply.send(*fault->response);
+    case Fault::Kind::cutShort: return reply.sendCutShort(router_->handle(request));
+    case Fault::Kind::hold: waiting_.emplace_back(reply, router_->handle(request)); return;
+    case Fault::Kind::dropAfterCommit: router_->handle(request); return reply.drop();
+    case Fault::Kind::slow:
+        const auto entry = waiting_.emplace(waiting_.end(), reply);
+        entry->timer.start(fault->delay, [this, entry, request] {
+            entry->reply.send(router_->handle(request));
+            waiting_.erase(entry);
+        });
+    }
+}
+
+Response Sandbox::control(const Request& request)
+{
+    const QString command = request.path.section(u'/', 2);
+    const QString path = request.query.value("path");
+    const QMap<QString, Fault> faults{
+        {"down", Fault::down(path)},
+        {"slow", Fault::slow(Duration(request.query.value("ms", "5000").toInt()), path)},
+        {"status", Fault::status(path, request.query.value("code", "503").toInt())},
+        {"drop", Fault::dropAfterCommit(path)},
+        {"cut", Fault::cutShort(path)},
+    };
+    if (command == "up") {
+        recover();
+    } else if (faults.contains(command)) {
+        Fault fault = *faults.find(command);
+        fault.times = request.query.value("times", "-1").toInt();
+        inject(fault);
+    } else {
+        return {{{"message", "Unknown command."}}, 404};
+    }
+    shop_->print("Service: " + command);
+    return Json{{"status", true}};
+}
+
+} // namespace dg::sandbox

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "sandbox/fault.h"
+
+#include <list>
+
+namespace dg::sandbox {
+
+struct Shop;
+class Router;
+
+struct SandboxOptions {
+    /// 0 takes a free one.
+    quint16 port = 0;
+    /// Fixes the sandbox's clock.
+    std::optional<QDateTime> now;
+    /// Replaces the first store's catalogue and customers.
+    std::optional<Json> catalog;
+    /// Receives what a real service would send by other ways, such as one-time codes.
+    std::function<void(const QString&)> print;
+};
+
+/// The stand-in for the service.
+///
+/// Over HTTP, POST /sandbox/down, /up, /slow?ms=N, /status?code=N, /drop and /cut set a fault; each takes `path` and
+/// `times` too.
+class Sandbox {
+public:
+    explicit Sandbox(SandboxOptions options = {});
+    ~Sandbox();
+
+    QString origin() const;
+    Shop& shop() { return *shop_; }
+
+    /// The newest fault that matches a request applies.
+    void inject(Fault fault);
+    /// Ends all faults and sends the held answers.
+    void recover();
+    /// Sends the held answers.
+    void release();
+    /// The requests that are slowed or held while their client still waits.
+    int waiting() const;
+
+    /// What has arrived, oldest first, whose path contains `path`. Only the latest few thousand are kept.
+    std::vector<Request> requests(const QString& path = {}) const;
+
+private:
+    struct Waiting {
+        Reply reply;
+        std::optional<Response> held;
+        Timer timer;
+    };
+
+    void serve(const Request& request, const Reply& reply);
+    Response control(const Request& request);
+    std::optional<Fault> takeFault(const QString& path);
+
+    std::unique_ptr<Shop> shop_;
+    std::unique_ptr<Router> router_;
+    std::vector<Fault> faults_;
+    std::list<Waiting> waiting_;
+    std::list<Request> requests_;
+    HttpServer server_;
+};
+
+} // namespace dg::sandbox

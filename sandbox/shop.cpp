@@ -1,0 +1,41 @@
+#include "sandbox/shop.h"
+
+#include "base/random.h"
+#include "sandbox/sandbox.h"
+
+namespace dg::sandbox {
+
+QString Shop::signIn(Account& account)
+{
+    account.tokens.append(newId("token") + u'-' + randomBytes(16).toHex());
+    return account.tokens.last();
+}
+
+std::unique_ptr<Shop> openShop(const SandboxOptions& options)
+{
+    auto shop = std::make_unique<Shop>();
+    shop->fixedNow = options.now;
+    shop->print = options.print ? options.print : [](const QString&) {};
+    shop->accounts.push_back({.id = "user-1",
+                              .name = "Sari Wulandari",
+                              .email = demoEmail,
+                              .phone = "6281200001234",
+                              .password = demoPassword,
+                              .business = "business-1"});
+    shop->stores.push_back({.id = "store-1",
+                            .ownerId = "user-1",
+                            .name = "Toko Sari Makmur",
+                            .email = "pusat@dagangora.test",
+                            .phone = "02270001234",
+                            .address = "Jl. Melati No. 12, Bandung",
+                            .isDefault = true});
+    shop->stores.push_back({.id = "store-2",
+                            .ownerId = "user-1",
+                            .name = "Sari Makmur Cimahi",
+                            .email = "cimahi@dagangora.test",
+                            .phone = "02270005678",
+                            .address = "Jl. Kenanga No. 8, Cimahi"});
+    return shop;
+}
+
+} // namespace dg::sandbox

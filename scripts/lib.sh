@@ -1,0 +1,37 @@
+# Shared by the scripts beside it.
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+BUILD_PACKAGES=(
+    clang-19 cmake ninja-build ccache mold
+    qt6-base-dev qt6-qpa-plugins qt6-positioning-dev libqt6positioning6-plugins qtkeychain-qt6-dev libgl-dev
+    libsqlcipher-dev libssl-dev nlohmann-json3-dev libboost1.81-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    dbus gnome-keyring libsecret-1-0 fonts-inter fontconfig
+)
+
+as_root() {
+    if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs those of the named Debian packages that are missing.
+need() {
+    local package missing=()
+    for package; do
+        dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    echo "Installing ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    need "${BUILD_PACKAGES[@]}"
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}

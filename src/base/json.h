@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/json_fwd.h"
+#include "base/number.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace dg {
+
+/// Its text never quotes the input, which may hold a secret.
+struct JsonError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Throws `JsonError` for what is not JSON, is nested too deeply, or holds a number out of range.
+Json parseJson(QByteArrayView text);
+std::optional<Json> tryParseJson(QByteArrayView text);
+QByteArray dumpJson(const Json& json);
+
+/// The value under `key`; null where it is missing or `json` is no object.
+const Json& member(const Json& json, std::string_view key);
+
+// Strict readers: another JSON type throws `JsonError`.
+const Json& asObject(const Json& json);
+const Json& asArray(const Json& json);
+QString asText(const Json& json);
+bool asBool(const Json& json);
+Number asNumber(const Json& json);
+
+// Tolerant readers: another JSON type gives nothing.
+std::optional<QString> ifText(const Json& json);
+std::optional<Number> ifNumber(const Json& json);
+
+// Loose readers, for values that the service sends in several forms.
+std::optional<QString> anyToString(const Json& json);
+std::optional<bool> anyToBool(const Json& json);
+
+void to_json(Json& json, const Number& number);
+
+} // namespace dg
+
+template <>
+struct nlohmann::adl_serializer<QString> {
+    static void to_json(dg::Json& json, const QString& text) { json = text.toStdString(); }
+};
+
+/// An empty optional is written as null.
+template <class T>
+struct nlohmann::adl_serializer<std::optional<T>> {
+    static void to_json(dg::Json& json, const std::optional<T>& value) { json = value ? dg::Json(*value) : dg::Json(); }
+};

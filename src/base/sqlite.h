@@ -1,0 +1,147 @@
+#pragma once
+
+#include "base/worker.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dg {
+
+struct SqlError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// NULL, a number or a text. The typed readers throw `SqlError` for any other kind of value.
+class SqlValue {
+public:
+    SqlValue(std::nullopt_t = std::nullopt) {}
+    SqlValue(qint64 value) : value_(value) {}
+    SqlValue(int value) : value_(qint64(value)) {}
+    SqlValue(double value) : value_(value) {}
+    SqlValue(QByteArray utf8) : value_(std::move(utf8)) {}
+    SqlValue(const QString& text) : value_(text.toUtf8()) {}
+    SqlValue(const char* text) : value_(QByteArray(text)) {}
+    template <class T>
+    SqlValue(const std::optional<T>& value) : SqlValue(value ? SqlValue(*value) : SqlValue())
+    {}
+
+    bool isNull() const { return std::holds_alternative<std::monostate>(value_); }
+    bool isText() const { return std::holds_alternative<QByteArray>(value_); }
+    qint64 integer() const;
+    const QByteArray& utf8() const;
+    QString text() const { return QString::fromUtf8(utf8()); }
+    std::optional<qint64> optionalInteger() const { return isNull() ? std::nullopt : std::optional(integer()); }
+    std::optional<QString> optionalText() const { return isNull() ? std::nullopt : std::optional(text()); }
+
+private:
+    friend class Sql;
+    std::variant<std::monostate, qint64, double, QByteArray> value_;
+};
+
+using SqlValues = std::vector<SqlValue>;
+
+class SqlRow {
+public:
+    using Columns = std::shared_ptr<const std::vector<std::string>>;
+
+    SqlRow(Columns columns, SqlValues values) : columns_(std::move(columns)), values_(std::move(values)) {}
+
+    const SqlValue& operator[](std::string_view column) const;
+
+private:
+    Columns columns_;
+    SqlValues values_;
+};
+
+/// An open connection, as a job of `Database` sees it. Statements are constants; outside text goes in as values.
+class Sql {
+public:
+    Sql(const QString& path, const QString& key);
+    Sql(const Sql&) = delete;
+    Sql& operator=(const Sql&) = delete;
+    ~Sql();
+
+    /// Returns the number of rows changed. Statements are prepared once, so a loop of these is a batch.
+    int execute(const std::string& statement, const SqlValues& values = {});
+    std::vector<SqlRow> query(const std::string& statement, const SqlValues& values = {});
+    std::optional<SqlRow> first(const std::string& statement, const SqlValues& values = {});
+
+    /// The schema's version; 0 for a new file.
+    int version();
+    void setVersion(int version);
+
+    /// Runs `steps` whole or not at all. When it returns, the change is on the disk.
+    template <class Steps>
+    auto transaction(Steps&& steps)
+    {
+        execute("BEGIN IMMEDIATE");
+        try {
+            if constexpr (std::is_void_v<std::invoke_result_t<Steps>>) {
+                steps();
+                execute("COMMIT");
+            } else {
+                auto result = steps();
+                execute("COMMIT");
+                return result;
+            }
+        } catch (...) {
+            rollBack();
+            throw;
+        }
+    }
+
+private:
+    void configure(const QString& key);
+    void close();
+    void rollBack();
+    sqlite3_stmt* prepare(const std::string& statement, const SqlValues& values);
+    void check(int code) const;
+
+    sqlite3* handle_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+};
+
+/// A database file with a thread of its own. Jobs run there one at a time, in the order in which they were given; the
+/// first one opens the file, and a failed opening fails them all.
+class Database {
+public:
+    /// With a key the file is encrypted.
+    explicit Database(QString path, QString key = {});
+
+    template <class Job>
+    auto run(Job job)
+    {
+        return worker_.run([this, job = std::move(job)]() mutable { return job(connection()); });
+    }
+
+    template <class Job>
+    auto transaction(Job job)
+    {
+        return run([job = std::move(job)](Sql& sql) mutable { return sql.transaction([&] { return job(sql); }); });
+    }
+
+private:
+    Sql& connection();
+
+    QString path_;
+    QString key_;
+    std::optional<Sql> connection_;
+    std::exception_ptr openFailure_;
+    Worker worker_; // last, so that its jobs end before the connection does
+};
+
+/// Where the database files lie.
+struct DatabaseFactory {
+    QString folder;
+
+    std::unique_ptr<Database> open(const QString& name, const QString& key = {}) const;
+};
+
+} // namespace dg

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/task.h"
+
+namespace dg {
+
+enum class Permission { bluetoothScan, bluetoothConnect, locationWhenInUse, camera };
+enum class PermissionStatus { granted, denied, permanentlyDenied };
+
+class Permissions : public Shared {
+public:
+    virtual Task<PermissionStatus> request(Permission permission) = 0;
+};
+
+} // namespace dg
