@@ -35,3 +35,7 @@ build() {
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
+
+WINDOWS_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/dagangora/windows
+# The exit status that says "a source package could not be downloaded", and nothing else.
+NO_SOURCE=75
