@@ -67,6 +67,16 @@ const Json& member(const Json& json, std::string_view key)
     return null;
 }
 
+Json withoutNulls(const Json& object)
+{
+    Json kept = Json::object();
+    for (const auto& [key, value] : object.items()) {
+        if (!value.is_null())
+            kept[key] = value;
+    }
+    return kept;
+}
+
 const Json& asObject(const Json& json)
 {
     expect(json.is_object(), "an object", json);

@@ -25,6 +25,9 @@ QByteArray dumpJson(const Json& json);
 /// The value under `key`; null where it is missing or `json` is no object.
 const Json& member(const Json& json, std::string_view key);
 
+/// The entries of an object that are not null.
+Json withoutNulls(const Json& object);
+
 // Strict readers: another JSON type throws `JsonError`.
 const Json& asObject(const Json& json);
 const Json& asArray(const Json& json);

@@ -41,16 +41,6 @@ Api::Api(ApiConfig config, std::shared_ptr<ApiSession> session, std::shared_ptr<
     : config_(std::move(config)), session_(std::move(session)), http_(std::move(http))
 {}
 
-Json Api::cleanQuery(const Json& query)
-{
-    Json clean = Json::object();
-    for (const auto& [key, value] : query.items()) {
-        if (!value.is_null())
-            clean[key] = value;
-    }
-    return clean;
-}
-
 Task<HttpRequest> Api::prepare(NetworkMethod method, ApiPath path, ApiOptions options)
 {
     if (!path.isValid)

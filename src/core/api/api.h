@@ -106,7 +106,7 @@ public:
         return req(Record::fromJson, NetworkMethod::remove, std::move(path));
     }
 
-    static Json cleanQuery(const Json& query);
+    static Json cleanQuery(const Json& query) { return withoutNulls(query); }
 
     std::weak_ptr<ApiObserver> observer;
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/task.h"
+#include "repository/r_device/model/device_model.h"
+
+namespace dg {
+
+/// The printer that this device remembers. There is at most one.
+class RDevice : public Shared {
+public:
+    virtual Task<std::vector<DeviceModel>> getDevices() = 0;
+    /// Replaces whatever was registered.
+    virtual Task<> storeDevice(DeviceModel device) = 0;
+    virtual Task<> updateDevice(DeviceModel device) = 0;
+    virtual Task<> deleteDevice(DeviceModel device) = 0;
+};
+
+} // namespace dg
