@@ -29,4 +29,9 @@ QString isoTime(const QDateTime& time)
     return time.toString(Qt::ISODateWithMs);
 }
 
+QString isoDay(QDate day)
+{
+    return day.toString(Qt::ISODate);
+}
+
 } // namespace dg

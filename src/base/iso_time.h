@@ -12,5 +12,7 @@ std::optional<QDateTime> parseIsoTime(const QString& text);
 
 /// "2026-03-06T19:30:00.000", followed by "Z" for a time in UTC.
 QString isoTime(const QDateTime& time);
+/// "2026-03-06"
+QString isoDay(QDate day);
 
 } // namespace dg

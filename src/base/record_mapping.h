@@ -33,6 +33,21 @@ struct JsonCodec<Number> : ScalarCodec<Number, asNumber> {};
 template <>
 struct JsonCodec<Json> : ScalarCodec<Json, std::identity{}> {};
 
+/// For an enumeration that travels as text. `Spellings` follow the order of its members; any other value reads as
+/// `Fallback`.
+template <auto Fallback, WireKey... Spellings>
+struct EnumCodec {
+    using Enum = decltype(Fallback);
+    static constexpr std::array<const char*, sizeof...(Spellings)> spellings{Spellings.text...};
+
+    static Enum read(const Json& json)
+    {
+        const auto match = std::ranges::find_if(spellings, [&](const char* spelling) { return json == spelling; });
+        return match == spellings.end() ? Fallback : Enum(match - spellings.begin());
+    }
+    static Json write(Enum value) { return spellings.at(std::size_t(value)); }
+};
+
 template <>
 struct JsonCodec<QDateTime> {
     static QDateTime read(const Json& json)
