@@ -1,5 +1,6 @@
 #include "sandbox/router.h"
 
+#include "base/iso_time.h"
 #include "sandbox/shop.h"
 
 namespace dg::sandbox {
@@ -35,6 +36,20 @@ QString Call::required(std::string_view key, const QString& label) const
 bool Call::matches(const QString& name, const QString& text) const
 {
     return text.contains(query(name), Qt::CaseInsensitive);
+}
+
+bool Call::covers(QDate day) const
+{
+    const QString text = isoDay(day);
+    return text >= query("start_date") && text <= request.query.value("end_date", text);
+}
+
+Decimal Call::amount(std::string_view key, const QString& label) const
+{
+    const Decimal value = Decimal::parse(required(key, label)).value_or(0);
+    if (value.sign() <= 0)
+        refuseField(key, label + " harus lebih dari 0.");
+    return value;
 }
 
 Json Call::page(const std::string& key, const Json& rows) const

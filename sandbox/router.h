@@ -36,6 +36,10 @@ struct Call {
     QString required(std::string_view key, const QString& label) const;
     /// Whether the search text under that query name is empty or occurs in `text`.
     bool matches(const QString& name, const QString& text) const;
+    /// Whether the day lies between "start_date" and "end_date". A missing end is open.
+    bool covers(QDate day) const;
+    /// A member of the body as an amount above 0; anything else is refused as an error of that field.
+    Decimal amount(std::string_view key, const QString& label) const;
     /// The answer for the asked "page" and "limit": those rows under `key`, and "totalRows".
     Json page(const std::string& key, const Json& rows) const;
 };

@@ -28,6 +28,11 @@ struct Account {
 };
 
 struct Store {
+    // Every store stands on the same spot, where a development build places the device.
+    static constexpr double latitude = -6.9175;
+    static constexpr double longitude = 107.6191;
+    static constexpr int radius = 100;
+
     QString id;
     QString ownerId;
     QString name;

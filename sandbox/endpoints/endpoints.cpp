@@ -5,6 +5,8 @@ namespace dg::sandbox {
 void serveAll(Router& router)
 {
     serveAccount(router);
+    serveAttendance(router);
+    serveSalaries(router);
     serveStores(router);
 }
 

@@ -11,6 +11,8 @@ namespace dg::sandbox {
 void serveAll(Router& router);
 
 void serveAccount(Router& router);
+void serveAttendance(Router& router);
+void serveSalaries(Router& router);
 void serveStores(Router& router);
 
 } // namespace dg::sandbox

@@ -14,9 +14,9 @@ Response listStores(const Call& call)
                             {"phone", store.phone},
                             {"address", store.address},
                             {"is_default", store.isDefault},
-                            {"long", 107.6191},
-                            {"lang", -6.9175},
-                            {"radius", 100}});
+                            {"long", Store::longitude},
+                            {"lang", Store::latitude},
+                            {"radius", Store::radius}});
         }
     }
     return call.page("stores", rows);
