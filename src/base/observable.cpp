@@ -2,12 +2,18 @@
 
 #include "base/event_loop.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
+
+#include <map>
 
 namespace dg {
 namespace {
 
 Watcher* running = nullptr;
+quint64 lastSerial = 0;
+// The oldest runs first: it may rebuild a part of the screen, and so end younger ones that would read what is gone.
+std::map<quint64, Watcher*> due;
 
 } // namespace
 
@@ -19,6 +25,7 @@ public:
 
     ~Watcher() override
     {
+        due.erase(serial_);
         if (running == this)
             running = nullptr;
     }
@@ -27,7 +34,6 @@ public:
     {
         // A new trigger lets go of everything that the last run read.
         trigger.reset();
-        scheduled_ = false;
         const auto effect = effect_; // it may delete its owner, and with it this watcher
         const QScopedValueRollback scope(running, this);
         (*effect)();
@@ -35,15 +41,22 @@ public:
 
     void schedule()
     {
-        if (!std::exchange(scheduled_, true))
-            post(this, [this] { run(); });
+        if (due.empty())
+            post(QCoreApplication::instance(), runDue);
+        due.emplace(serial_, this);
     }
 
     std::shared_ptr<std::function<void()>> trigger;
 
 private:
+    static void runDue()
+    {
+        while (!due.empty())
+            due.extract(due.begin()).mapped()->run();
+    }
+
     std::shared_ptr<std::function<void()>> effect_;
-    bool scheduled_ = false;
+    quint64 serial_ = ++lastSerial;
 };
 
 Subscription Notifier::listen(std::function<void()> listener) const
@@ -87,6 +100,16 @@ void watch(QObject* owner, std::function<void()> effect)
     // Constants are watched as readily as observables, and need no watcher after their one run.
     if (watcher && !watcher->trigger)
         delete watcher;
+}
+
+void unwatch(QObject* owner)
+{
+    for (QObject* child : QObjectList(owner->children())) {
+        if (typeid(*child) == typeid(Watcher))
+            delete child;
+        else
+            unwatch(child);
+    }
 }
 
 Untracked::Untracked() : paused_(std::exchange(running, nullptr)) {}

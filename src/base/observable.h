@@ -85,6 +85,9 @@ private:
 /// the event loop, until `owner` is deleted.
 void watch(QObject* owner, std::function<void()> effect);
 
+/// Ends the watchers of `owner` and of everything below it, ahead of its deletion.
+void unwatch(QObject* owner);
+
 /// While it lives, reads do not count for the running watcher.
 class Untracked {
 public:

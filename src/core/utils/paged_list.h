@@ -1,0 +1,145 @@
+#pragma once
+
+#include "base/number.h"
+#include "core/models/status.h"
+#include "ui/controller.h"
+
+namespace dg {
+
+template <class Row>
+struct PageResult {
+    std::vector<Row> items;
+    /// The count of all rows of the query, where the service gives one.
+    std::optional<Number> total;
+    /// Takes over what else the answer holds, such as a summary. It runs only if these rows are applied.
+    std::function<void()> apply;
+};
+
+/// The side of a paged list that does not depend on its rows.
+class PagedListState : public Controller {
+public:
+    /// Loads page 1 for the current query. A failure ends up in `status`.
+    virtual Task<> refreshList() = 0;
+    /// Appends the next page where there is one. A `Failure` changes nothing.
+    virtual Task<> loadMore() = 0;
+    virtual int rowCount() const = 0;
+    /// Changes whenever rows were replaced rather than appended.
+    int revision() const { return revision_; }
+
+    Observable<Status> status;
+    Observable<bool> loadingMore;
+    Observable<bool> hasMore{true};
+    /// The total that came with the rows shown; 0 where none did.
+    Observable<qint64> totalRows;
+    const int pageSize;
+
+protected:
+    explicit PagedListState(int pageSize) : pageSize(pageSize) {}
+
+    /// The text for the error that is being handled.
+    static QString failureText();
+    /// Passes the error that is being handled on unless it is a `Failure`.
+    static void rethrowUnlessFailure();
+
+    int revision_ = 0;
+};
+
+template <class Row>
+class PagedRows : public PagedListState {
+public:
+    using RowType = Row;
+
+    int rowCount() const override { return int(items().size()); }
+
+    Observable<std::vector<Row>> items;
+
+protected:
+    using PagedListState::PagedListState;
+};
+
+/// A list that the service hands out page by page. `Query` is all that selects its rows: the search text, a filter,
+/// dates. It is fixed when page 1 is asked, so rows of two queries never stand together or under the wrong heading.
+template <class Row, class Query = std::monostate>
+class PagedList : public PagedRows<Row> {
+public:
+    Task<> refreshList() override
+    {
+        const int generation = ++generation_;
+        const Query asked = query();
+        this->status = Status::loading();
+        try {
+            auto result = co_await fetchPage(asked, 1);
+            if (generation != generation_)
+                co_return;
+            shown_ = asked;
+            page_ = 1;
+            take(std::move(result), false);
+            this->status = Status::success();
+        } catch (...) {
+            if (generation != generation_)
+                co_return;
+            if (shown_ != asked) {
+                shown_.reset();
+                this->items = {};
+                this->totalRows = 0;
+                onRowsDropped();
+            }
+            this->status = Status::error(this->failureText());
+        }
+    }
+
+    Task<> loadMore() override
+    {
+        if (!shown_ || !this->hasMore() || this->loadingMore() || this->status->isLoading())
+            co_return;
+        const int generation = generation_;
+        this->loadingMore = true;
+        try {
+            auto result = co_await fetchPage(*shown_, page_);
+            if (generation == generation_)
+                take(std::move(result), true);
+            this->loadingMore = false;
+        } catch (...) {
+            this->loadingMore = false;
+            this->rethrowUnlessFailure();
+        }
+    }
+
+    /// The query of the rows shown.
+    const std::optional<Query>& shownQuery() const { return shown_; }
+
+protected:
+    explicit PagedList(int pageSize = 10) : PagedRows<Row>(pageSize) {}
+
+    /// What the user has asked for by now.
+    virtual Query query() const { return {}; }
+    virtual Task<PageResult<Row>> fetchPage(Query query, int page) = 0;
+    /// The place to drop what `PageResult::apply` took over.
+    virtual void onRowsDropped() {}
+
+private:
+    void take(PageResult<Row> result, bool append)
+    {
+        const bool isFull = int(result.items.size()) >= this->pageSize;
+        const int revision = this->revision_;
+        this->items.update([&](std::vector<Row>& rows) {
+            if (!append)
+                rows.clear();
+            std::ranges::move(result.items, std::back_inserter(rows));
+        });
+        if (append)
+            this->revision_ = revision;
+        ++page_;
+        this->hasMore = isFull && (!result.total || this->rowCount() < *result.total);
+        this->totalRows = result.total.value_or(0).toInt64();
+        if (result.apply)
+            result.apply();
+    }
+
+    int page_ = 1;
+    int generation_ = 0;
+    std::optional<Query> shown_;
+    Subscription onItems_ = this->items.listen([this] { ++this->revision_; });
+};
+
+} // namespace dg

@@ -1,0 +1,207 @@
+#include "ui/text.h"
+
+#include "ui/node.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace dg::ui {
+namespace {
+
+// Far more than any screen shows. Shaping a text of megabytes would freeze the window.
+constexpr qsizetype maxShownLength = 4000;
+
+class Text final : public Container {
+public:
+    explicit Text(const TextStyle& style)
+        : font_(fontFor(style)),
+          align_(style.align),
+          maxLines_(style.fit ? 1 : style.maxLines),
+          fits_(style.fit),
+          lineHeight_(qRound(style.size * (style.size >= 22 ? 1.25 : 1.4)))
+    {
+        style.color.bind(this, [this](QColor color) {
+            color_ = color;
+            update();
+        });
+    }
+
+    void setContent(const QString& content)
+    {
+        if (content == accessibleName())
+            return;
+        setAccessibleName(content);
+        content_ = content.left(maxShownLength).replace("\r\n", "\n").replace(u'\t', u' ');
+        content_.replace(u'\n', maxLines_ == 1 ? QChar(u' ') : QChar(QChar::LineSeparator));
+        advance_ = 0;
+        for (const QString& line : content_.split(QChar::LineSeparator))
+            advance_ = std::max(advance_, int(std::ceil(QFontMetricsF(font_).horizontalAdvance(line))));
+        linesWidth_ = -1;
+        relayout(this);
+        update();
+    }
+
+    bool isEmpty() const override { return content_.isEmpty(); }
+
+private:
+    int measureWidth() const override { return advance_; }
+    int measureHeight(int width) const override
+    {
+        return lineHeight_ * (maxLines_ == 1 ? 1 : int(lines(width).size()));
+    }
+
+    const QStringList& lines(int width) const
+    {
+        if (std::exchange(linesWidth_, width) == width)
+            return lines_;
+        if (fits_ || (advance_ <= width && !content_.contains(QChar::LineSeparator)))
+            return lines_ = {content_};
+
+        lines_.clear();
+        QTextLayout layout(content_, font_);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            if (lines_.size() + 1 == maxLines_) {
+                const QString rest = content_.mid(line.textStart()).replace(QChar::LineSeparator, u' ');
+                lines_.append(QFontMetricsF(font_).elidedText(rest, Qt::ElideRight, width));
+                break;
+            }
+            QString shown = content_.mid(line.textStart(), line.textLength());
+            while (!shown.isEmpty() && shown.back().isSpace())
+                shown.chop(1);
+            lines_.append(shown);
+        }
+        return lines_;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QFont font = font_;
+        while (fits_ && font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(content_) > width())
+            font.setPixelSize(font.pixelSize() - 1);
+        const QFontMetricsF metrics(font);
+
+        QPainter painter(this);
+        painter.setFont(font);
+        painter.setPen(color_);
+        double baseline = std::round((lineHeight_ + metrics.ascent() - metrics.descent()) / 2);
+        for (const QString& line : lines(width())) {
+            const double free = align_ == Qt::AlignLeft ? 0 : width() - metrics.horizontalAdvance(line);
+            painter.drawText(QPointF(align_ == Qt::AlignRight ? free : free / 2, baseline), line);
+            baseline += lineHeight_;
+        }
+    }
+
+    QFont font_;
+    Qt::AlignmentFlag align_;
+    int maxLines_;
+    bool fits_;
+    int lineHeight_;
+    QColor color_;
+    QString content_;
+    int advance_ = 0;
+    mutable QStringList lines_;
+    mutable int linesWidth_ = -1;
+};
+
+class IconView final : public Container {
+public:
+    IconView(const Prop<Icon>& symbol, int size, const Prop<QColor>& color) : size_(size)
+    {
+        symbol.bind(this, [this](Icon value) {
+            symbol_ = value;
+            update();
+        });
+        color.bind(this, [this](QColor value) {
+            color_ = value;
+            update();
+        });
+    }
+
+    bool isRigid() const override { return true; }
+
+private:
+    int measureWidth() const override { return size_; }
+    int measureHeight(int) const override { return size_; }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paintIcon(painter, rect(), symbol_, size_, color_);
+    }
+
+    int size_;
+    Icon symbol_;
+    QColor color_;
+};
+
+/// Each style's font is loaded when it is first drawn.
+QString iconFamily(Icon::Style style)
+{
+    static std::array<std::optional<QString>, 3> families;
+    constexpr std::array files{"assets:fonts/icons-filled.ttf", "assets:fonts/icons-outlined.otf",
+                               "assets:fonts/icons-round.otf"};
+    auto& family = families.at(std::size_t(style));
+    if (!family) {
+        const int id = QFontDatabase::addApplicationFont(QFileInfo(files.at(std::size_t(style))).absoluteFilePath());
+        family = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+    return *family;
+}
+
+} // namespace
+
+QFont fontFor(const TextStyle& style)
+{
+    QFont font = style.monospace ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
+    font.setPixelSize(qRound(style.size));
+    font.setWeight(QFont::Weight(style.weight));
+    font.setItalic(style.italic);
+    font.setStrikeOut(style.strikeOut);
+    if (style.letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
+    return font;
+}
+
+QWidget* text(Prop<QString> content, const TextStyle& style)
+{
+    auto* result = new Text(style);
+    content.bind(result, [result](const QString& value) { result->setContent(value); });
+    return result;
+}
+
+QWidget* caption(Prop<QString> content, int maxLines)
+{
+    return text(std::move(content), {.size = 13, .color = colors::muted, .maxLines = maxLines});
+}
+
+QWidget* icon(Prop<Icon> symbol, int size, Prop<QColor> color)
+{
+    return new IconView(symbol, size, color);
+}
+
+void paintIcon(QPainter& painter, const QRectF& rect, Icon symbol, int size, QColor color)
+{
+    if (!symbol)
+        return;
+    QFont font(iconFamily(symbol.style));
+    font.setPixelSize(size);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoSubpixelAntialias));
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    // A glyph fills the square of its size that stands on the baseline.
+    painter.drawText(rect.center() + QPointF(-size / 2.0, size / 2.0), QString(QChar(symbol.code)));
+    painter.restore();
+}
+
+} // namespace dg::ui
