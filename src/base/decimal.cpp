@@ -170,6 +170,25 @@ Decimal Decimal::dividedBy(const Decimal& divisor, int digits, Rounding rounding
             digits};
 }
 
+std::optional<Decimal> Decimal::exactQuotient(const Decimal& divisor) const
+{
+    if (divisor.isZero())
+        throw std::domain_error("division by zero");
+    // The digits end when the reduced divisor holds only twos and fives.
+    const Integer magnitude = divisor.abs().units().value;
+    Integer rest = magnitude / gcd(magnitude, abs().units().value % magnitude);
+    const auto strip = [&](int factor) {
+        int count = 0;
+        for (; rest % factor == 0; rest /= factor)
+            ++count;
+        return count;
+    };
+    const int digits = std::max(strip(2), strip(5));
+    if (rest != 1)
+        return std::nullopt;
+    return dividedBy(divisor, std::max(0, digits + scale_ - divisor.scale_));
+}
+
 Decimal Decimal::rounded(int digits, Rounding rounding) const
 {
     return scale_ <= digits ? *this : dividedBy(1, digits, rounding);

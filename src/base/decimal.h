@@ -35,6 +35,8 @@ public:
     Decimal& operator-=(const Decimal& other) { return *this = *this - other; }
     /// The quotient with that many fraction digits. Dividing by zero throws `std::domain_error`.
     Decimal dividedBy(const Decimal& divisor, int digits, Rounding rounding = Rounding::halfAwayFromZero) const;
+    /// The quotient, or nothing where its digits never end. Dividing by zero throws `std::domain_error`.
+    std::optional<Decimal> exactQuotient(const Decimal& divisor) const;
     Decimal rounded(int digits = 0, Rounding rounding = Rounding::halfAwayFromZero) const;
     Decimal abs() const { return sign() < 0 ? -*this : *this; }
 

@@ -77,6 +77,11 @@ Json withoutNulls(const Json& object)
     return kept;
 }
 
+QString textOf(const Json& json, std::string_view key)
+{
+    return anyToString(member(json, key)).value_or(QString());
+}
+
 const Json& asObject(const Json& json)
 {
     expect(json.is_object(), "an object", json);
@@ -136,6 +141,14 @@ std::optional<bool> anyToBool(const Json& json)
     if (json.is_string())
         return QStringList{"1", "true", "yes", "active"}.contains(asText(json).toLower());
     return std::nullopt;
+}
+
+std::optional<Number> anyToNumber(const Json& json)
+{
+    if (!json.is_string())
+        return ifNumber(json);
+    const auto value = Decimal::parse(asText(json).trimmed());
+    return value ? std::optional(Number(*value)) : std::nullopt;
 }
 
 void to_json(Json& json, const Number& number)

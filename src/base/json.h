@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ranges>
 #include <stdexcept>
 
 namespace dg {
@@ -28,6 +29,23 @@ const Json& member(const Json& json, std::string_view key);
 /// The entries of an object that are not null.
 Json withoutNulls(const Json& object);
 
+/// The objects of a list, its other elements skipped; none where `json` is no list.
+inline auto objectsOf(const Json& json)
+{
+    static const Json::array_t none;
+    return std::views::filter(json.is_array() ? json.get_ref<const Json::array_t&>() : none,
+                              [](const Json& element) { return element.is_object(); });
+}
+
+/// True only for the JSON value true.
+inline bool isTrue(const Json& json)
+{
+    return json.is_boolean() && json.get<bool>();
+}
+
+/// The text form of the value under `key`; empty where it is missing or null.
+QString textOf(const Json& json, std::string_view key);
+
 // Strict readers: another JSON type throws `JsonError`.
 const Json& asObject(const Json& json);
 const Json& asArray(const Json& json);
@@ -42,6 +60,7 @@ std::optional<Number> ifNumber(const Json& json);
 // Loose readers, for values that the service sends in several forms.
 std::optional<QString> anyToString(const Json& json);
 std::optional<bool> anyToBool(const Json& json);
+std::optional<Number> anyToNumber(const Json& json);
 
 void to_json(Json& json, const Number& number);
 

@@ -84,8 +84,14 @@ public:
     template <class Parse, class T = std::invoke_result_t<Parse, const Json&>>
     Task<ApiAnswer<T>> reqWithHeaders(Parse parse, ApiPath path, HttpHeaders headers, Json query)
     {
-        return download<T>(parse, send(NetworkMethod::get, std::move(path),
-                                       {.query = std::move(query), .headers = std::move(headers)}, true));
+        return download<T>(parse, reqBytes(std::move(path), std::move(headers), std::move(query)));
+    }
+
+    /// The same for an answer that is too large to parse whole: its bytes, unread.
+    Task<HttpResponse> reqBytes(ApiPath path, HttpHeaders headers, Json query)
+    {
+        return send(NetworkMethod::get, std::move(path), {.query = std::move(query), .headers = std::move(headers)},
+                    true);
     }
 
     template <class Record>

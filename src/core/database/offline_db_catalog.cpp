@@ -1,0 +1,129 @@
+#include "core/database/offline_db.h"
+
+namespace dg {
+namespace {
+
+void upsertRows(Sql& sql, const QString& storeId, const QString& kind, const CatalogEntries& entries)
+{
+    const std::string statement =
+        "INSERT OR REPLACE INTO Catalog(store_id, kind, id, name, code, value) VALUES (?, ?, ?, ?, ?, ?)";
+    const SqlValue store = storeId;
+    const SqlValue ofKind = kind;
+    for (const CatalogEntry& entry : entries)
+        sql.execute(statement, {store, ofKind, entry.id, entry.name, entry.code, entry.value});
+}
+
+void deleteRow(Sql& sql, const QString& storeId, const QString& kind, const QString& id)
+{
+    sql.execute("DELETE FROM Catalog WHERE store_id = ? AND kind = ? AND id = ?", {storeId, kind, id});
+}
+
+void updateMeta(Sql& sql, const QString& storeId, const CatalogMeta& meta)
+{
+    sql.execute("UPDATE CatalogMeta SET version = COALESCE(?, version), etag = COALESCE(?, etag), "
+                "full_at = COALESCE(?, full_at), synced_at = COALESCE(?, synced_at), value = COALESCE(?, value) "
+                "WHERE store_id = ?",
+                {meta.version, meta.etag, meta.fullAt, meta.syncedAt, meta.value, storeId});
+}
+
+std::vector<QByteArray> selectValues(Sql& sql, const QString& storeId, const QString& kind, CatalogQuery query)
+{
+    std::string statement = "SELECT value FROM Catalog WHERE store_id = ? AND kind = ?";
+    SqlValues values{storeId, kind};
+    if (!query.name.isEmpty()) {
+        statement += " AND name LIKE ?";
+        values.emplace_back(QString(u'%' + query.name.remove(u'%') + u'%'));
+    }
+    values.emplace_back(query.limit.value_or(-1));
+
+    std::vector<QByteArray> texts;
+    for (const SqlRow& row : sql.query(statement + " ORDER BY name LIMIT ?", values))
+        texts.push_back(row["value"].utf8());
+    return texts;
+}
+
+} // namespace
+
+Task<std::optional<CatalogMeta>> OfflineDb::catalogMeta(QString storeId)
+{
+    return guard([=](Sql& sql) -> std::optional<CatalogMeta> {
+        const auto found = sql.first("SELECT * FROM CatalogMeta WHERE store_id = ?", {storeId});
+        if (!found)
+            return std::nullopt;
+        const SqlRow& row = *found;
+        return CatalogMeta{.version = row["version"].optionalText(),
+                           .etag = row["etag"].optionalText(),
+                           .fullAt = row["full_at"].optionalInteger(),
+                           .syncedAt = row["synced_at"].optionalInteger(),
+                           .value = row["value"].isNull() ? std::nullopt : std::optional(row["value"].utf8())};
+    });
+}
+
+Task<> OfflineDb::touchCatalog(QString storeId, CatalogMeta meta)
+{
+    return guard([=](Sql& sql) { updateMeta(sql, storeId, meta); });
+}
+
+Task<> OfflineDb::replaceCatalog(QString storeId, EntriesByKind entries, CatalogMeta meta)
+{
+    return transaction([=, entries = std::move(entries)](Sql& sql) {
+        for (const auto& [kind, rows] : entries) {
+            sql.execute("DELETE FROM Catalog WHERE store_id = ? AND kind = ?", {storeId, kind});
+            upsertRows(sql, storeId, kind, rows);
+        }
+        sql.execute("INSERT OR REPLACE INTO CatalogMeta(store_id, version, etag, full_at, synced_at, value) "
+                    "VALUES (?, ?, ?, ?, ?, ?)",
+                    {storeId, meta.version, meta.etag, meta.fullAt, meta.syncedAt, meta.value});
+    });
+}
+
+Task<> OfflineDb::patchCatalog(QString storeId, EntriesByKind upserts, IdsByKind deletes, CatalogMeta meta)
+{
+    return transaction([=, upserts = std::move(upserts), deletes = std::move(deletes)](Sql& sql) {
+        for (const auto& [kind, rows] : upserts)
+            upsertRows(sql, storeId, kind, rows);
+        for (const auto& [kind, ids] : deletes) {
+            for (const QString& id : ids)
+                deleteRow(sql, storeId, kind, id);
+        }
+        updateMeta(sql, storeId, meta);
+    });
+}
+
+Task<> OfflineDb::upsertCatalog(QString storeId, QString kind, CatalogEntries entries)
+{
+    return transaction([=, entries = std::move(entries)](Sql& sql) { upsertRows(sql, storeId, kind, entries); });
+}
+
+Task<> OfflineDb::deleteCatalog(QString storeId, QString id)
+{
+    return guard([=](Sql& sql) { deleteRow(sql, storeId, CatalogKind::offlineCustomer, id); });
+}
+
+Task<std::optional<Json>> OfflineDb::catalogById(QString storeId, QString kind, QString id)
+{
+    return guard([=](Sql& sql) {
+        std::optional<Json> value;
+        if (const auto row =
+                sql.first("SELECT value FROM Catalog WHERE store_id = ? AND kind = ? AND id = ?", {storeId, kind, id}))
+            asObject(value.emplace(parseJson((*row)["value"].utf8())));
+        return value;
+    });
+}
+
+Task<std::vector<Json>> OfflineDb::catalog(QString storeId, QString kind, CatalogQuery query)
+{
+    return guard([=](Sql& sql) {
+        std::vector<Json> values;
+        for (const QByteArray& text : selectValues(sql, storeId, kind, query))
+            asObject(values.emplace_back(parseJson(text)));
+        return values;
+    });
+}
+
+Task<std::vector<QByteArray>> OfflineDb::catalogTexts(QString storeId, QString kind)
+{
+    return guard([=](Sql& sql) { return selectValues(sql, storeId, kind, {}); });
+}
+
+} // namespace dg

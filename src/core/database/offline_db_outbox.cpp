@@ -1,0 +1,137 @@
+#include "base/clock.h"
+#include "core/database/offline_db.h"
+
+namespace dg {
+namespace {
+
+constexpr Duration keepSettledFor = std::chrono::days(7);
+
+std::vector<OutboxRow> selectOutbox(Sql& sql, const std::string& clauses, const SqlValues& values)
+{
+    std::vector<OutboxRow> rows;
+    for (const SqlRow& row : sql.query("SELECT * FROM Outbox " + clauses, values))
+        rows.push_back(OutboxRow::fromRow(row));
+    return rows;
+}
+
+StockLine stockLine(const SqlRow& row)
+{
+    return {row["variation_id"].text(), Decimal::parse(row["base_qty"].text()).value()};
+}
+
+} // namespace
+
+Task<OutboxRow> OfflineDb::enqueue(std::function<OutboxRow(qint64)> build, std::vector<StockLine> stock)
+{
+    OutboxRow stored = co_await transaction([build, stock, now = Clock::nowMs()](Sql& sql) {
+        const qint64 sequence = std::stoll(readValue(sql, "device_seq").value_or("0").toStdString()) + 1;
+        writeValue(sql, "device_seq", QString::number(sequence));
+        OutboxRow row = build(sequence);
+        sql.execute("INSERT INTO Outbox VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row.toRow(now));
+        for (const StockLine& line : stock) {
+            sql.execute("INSERT INTO OutboxStock(client_id, store_id, variation_id, base_qty) VALUES (?, ?, ?, ?)",
+                        {row.clientId, row.storeId, line.variationId, line.baseQty.toString()});
+        }
+        return row;
+    });
+    const auto sums = unsentStock_.find(stored.storeId);
+    if (sums != unsentStock_.end() && OutboxStatus::isUnsent(stored.status)) {
+        for (const StockLine& line : stock)
+            sums->second[line.variationId] += line.baseQty;
+    }
+    co_return stored;
+}
+
+Task<std::vector<OutboxRow>> OfflineDb::outbox(OutboxQuery query)
+{
+    std::string filter;
+    SqlValues values;
+    if (query.statuses) {
+        values.assign(query.statuses->begin(), query.statuses->end());
+        filter = "WHERE status IN (" + QStringList(query.statuses->size(), "?").join(", ").toStdString() + ") ";
+    }
+    values.emplace_back(query.limit);
+    return guard([=](Sql& sql) { return selectOutbox(sql, filter + "ORDER BY sold_at DESC LIMIT ?", values); });
+}
+
+Task<std::vector<OutboxRow>> OfflineDb::pending(int limit)
+{
+    return guard([=](Sql& sql) {
+        return selectOutbox(sql, "WHERE status = ? ORDER BY sold_at ASC LIMIT ?", {OutboxStatus::pending, limit});
+    });
+}
+
+Task<std::optional<OutboxRow>> OfflineDb::outboxRow(QString clientId)
+{
+    return guard([=](Sql& sql) {
+        const auto row = sql.first("SELECT * FROM Outbox WHERE client_id = ?", {clientId});
+        return row ? std::optional(OutboxRow::fromRow(*row)) : std::nullopt;
+    });
+}
+
+Task<> OfflineDb::markResult(QString clientId, QString status, SyncOutcome outcome)
+{
+    const auto released = co_await transaction([=, now = Clock::nowMs()](Sql& sql) {
+        sql.execute("UPDATE Outbox SET status = ?, last_error = ?, server_invoice = COALESCE(?, server_invoice), "
+                    "server_tx_id = COALESCE(?, server_tx_id), conflicts = COALESCE(?, conflicts), "
+                    "attempts = attempts + ?, updated_at = ? WHERE client_id = ?",
+                    {status, outcome.error, outcome.invoice, outcome.txId,
+                     outcome.conflicts ? SqlValue(dumpJson(*outcome.conflicts)) : SqlValue(),
+                     outcome.countAttempt ? 1 : 0, now, clientId});
+        return !OutboxStatus::isUnsent(status)
+               && sql.execute("DELETE FROM OutboxStock WHERE client_id = ?", {clientId}) > 0;
+    });
+    // Sales settle only while the service answers, so summing afresh holds up no offline scan.
+    if (released)
+        unsentStock_.clear();
+}
+
+Task<> OfflineDb::purgeSynced()
+{
+    return execute("DELETE FROM Outbox WHERE status IN (?, ?) AND updated_at < ?",
+                   {OutboxStatus::synced, OutboxStatus::duplicate, qint64(Clock::nowMs() - keepSettledFor.count())});
+}
+
+Task<int> OfflineDb::unsentCount()
+{
+    return count("SELECT COUNT(*) AS n FROM Outbox WHERE status IN (?, ?)",
+                 {OutboxStatus::pending, OutboxStatus::failed});
+}
+
+Task<Quantities> OfflineDb::unsentStock(QString storeId)
+{
+    if (const auto known = unsentStock_.find(storeId); known != unsentStock_.end())
+        co_return known->second;
+    const Quantities sums = co_await guard([=](Sql& sql) {
+        Quantities read;
+        for (const SqlRow& row : sql.query("SELECT s.variation_id, s.base_qty FROM OutboxStock s "
+                                           "JOIN Outbox o ON o.client_id = s.client_id "
+                                           "WHERE s.store_id = ? AND o.status IN (?, ?)",
+                                           {storeId, OutboxStatus::pending, OutboxStatus::failed})) {
+            const StockLine line = stockLine(row);
+            read[line.variationId] += line.baseQty;
+        }
+        return read;
+    });
+    unsentStock_[storeId] = sums;
+    co_return sums;
+}
+
+Task<int> OfflineDb::remapCustomer(QString offlineId, QString serverId)
+{
+    return transaction([=](Sql& sql) {
+        int changed = 0;
+        for (const SqlRow& row : sql.query("SELECT client_id, payload FROM Outbox WHERE status IN (?, ?)",
+                                           {OutboxStatus::pending, OutboxStatus::failed})) {
+            Json payload = parseJson(row["payload"].utf8());
+            if (ifText(member(member(payload, "customer"), "id")) != offlineId)
+                continue;
+            payload["customer"]["id"] = serverId;
+            changed += sql.execute("UPDATE Outbox SET payload = ? WHERE client_id = ?",
+                                   {dumpJson(payload), row["client_id"]});
+        }
+        return changed;
+    });
+}
+
+} // namespace dg

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/json.h"
+#include "base/sqlite.h"
+
+#include <QDateTime>
+
+namespace dg {
+
+struct OutboxStatus {
+    static constexpr const char* pending = "pending";
+    /// Refused; it waits for the cashier to send it again.
+    static constexpr const char* failed = "failed";
+    static constexpr const char* synced = "synced";
+    /// The service already held it.
+    static constexpr const char* duplicate = "duplicate";
+
+    static bool isUnsent(const QString& status) { return status == pending || status == failed; }
+};
+
+/// One offline sale.
+struct OutboxRow {
+    /// Also the sale's idempotency key.
+    QString clientId;
+    QString storeId;
+    QString offlineNo;
+    QString total;
+    std::optional<QString> shiftId;
+    Json payload = Json::object();
+    Json receipt = Json::object();
+    QDateTime soldAt;
+    QString status = OutboxStatus::pending;
+    int attempts = 0;
+    std::optional<QString> lastError;
+    std::optional<QString> serverInvoice;
+    std::optional<QString> serverTxId;
+    QStringList conflicts;
+    QDateTime createdAt;
+
+    static OutboxRow fromRow(const SqlRow& row);
+    /// In the order of the table's columns.
+    SqlValues toRow(qint64 updatedAt) const;
+};
+
+} // namespace dg
