@@ -123,6 +123,11 @@ std::optional<Number> ifNumber(const Json& json)
     return json.is_number() ? std::optional(asNumber(json)) : std::nullopt;
 }
 
+std::optional<qint64> ifInteger(const Json& json)
+{
+    return json.is_number() ? std::optional(asNumber(json).toInt64()) : std::nullopt;
+}
+
 std::optional<QString> anyToString(const Json& json)
 {
     if (json.is_null())

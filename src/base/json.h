@@ -56,6 +56,8 @@ Number asNumber(const Json& json);
 // Tolerant readers: another JSON type gives nothing.
 std::optional<QString> ifText(const Json& json);
 std::optional<Number> ifNumber(const Json& json);
+/// The whole part of a number.
+std::optional<qint64> ifInteger(const Json& json);
 
 // Loose readers, for values that the service sends in several forms.
 std::optional<QString> anyToString(const Json& json);

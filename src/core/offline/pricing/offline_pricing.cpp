@@ -183,7 +183,8 @@ std::vector<Decimal> OfflinePricing::apportion(const std::vector<Decimal>& amoun
 
     std::vector<std::size_t> order(amounts.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return fractions[a] > fractions[b]; });
+    std::ranges::sort(
+        order, [&](std::size_t a, std::size_t b) { return std::tie(fractions[b], a) < std::tie(fractions[a], b); });
 
     // As if dealt out one unit at a time, round after round.
     auto waiting = qint64(order.size());

@@ -10,6 +10,7 @@
 namespace dg {
 namespace {
 
+/// They point into one list, so the order of the pointers is that of the catalogue.
 using Rules = std::vector<const PromoRule*>;
 
 Decimal truncated(const Decimal& value)
@@ -110,7 +111,9 @@ private:
             return !(byLevel ? isForLevel(rule) : rule->levels.isEmpty()) || rule->timeRefused(clock_)
                    || rule->customerRefused(customer_);
         });
-        std::ranges::stable_sort(found, std::greater(), &PromoRule::createdAt);
+        std::ranges::sort(found, [](const PromoRule* a, const PromoRule* b) {
+            return std::tie(b->createdAt, a) < std::tie(a->createdAt, b);
+        });
         return found;
     }
 
@@ -197,7 +200,8 @@ private:
     std::vector<PromoApplied> bundles() const
     {
         Rules rules = inForce("bundling");
-        std::ranges::stable_sort(rules, std::less(), &PromoRule::id);
+        std::ranges::sort(
+            rules, [](const PromoRule* a, const PromoRule* b) { return std::tie(a->id, a) < std::tie(b->id, b); });
 
         std::vector<PromoApplied> entries;
         QHash<QString, Decimal> consumed;
@@ -229,7 +233,8 @@ private:
             if (rule->customType != u"price" || rule->threshold > subtotal || !rule->admitsLevel(customer_)
                 || rule->customerRefused(customer_))
                 continue;
-            if (!best || rule->threshold > best->threshold || (rule->threshold == best->threshold && rule->id < best->id))
+            if (!best || rule->threshold > best->threshold
+                || (rule->threshold == best->threshold && rule->id < best->id))
                 best = rule;
         }
         if (!best)

@@ -44,8 +44,7 @@ SyncBatch SyncBatch::fromJson(const Json& json)
     }
     if (const Json& stocks = member(json, "stocks"); stocks.is_array())
         batch.stocks.emplace(stocks);
-    if (const auto cursor = ifNumber(member(json, "stock_cursor")))
-        batch.stockCursor = cursor->toInt64();
+    batch.stockCursor = ifInteger(member(json, "stock_cursor"));
     return batch;
 }
 

@@ -1,0 +1,142 @@
+#include "core/offline/indexed_catalog.h"
+
+namespace dg {
+namespace {
+
+using Variations = IndexedCatalog::Variations;
+
+Task<Variations> readVariations(Task<std::vector<QByteArray>> rows)
+{
+    auto texts = co_await std::move(rows);
+    co_return co_await Worker::shared().run([texts = std::move(texts)] {
+        std::vector<IndexedVariation> indexed;
+        indexed.reserve(texts.size());
+        for (const QByteArray& text : texts)
+            indexed.emplace_back(CachedVariation{parseJson(text)}, text);
+        return std::make_shared<const VariationIndex>(std::move(indexed));
+    });
+}
+
+Task<Quantities> readStocks(Task<std::vector<QByteArray>> rows)
+{
+    auto texts = co_await std::move(rows);
+    co_return co_await Worker::shared().run([texts = std::move(texts)] {
+        StockRows stocks;
+        for (const QByteArray& text : texts)
+            stocks.add(parseJson(text), text);
+        return stocks.quantities;
+    });
+}
+
+Task<Variations> patched(Task<Variations> previous, std::vector<IndexedVariation> upserts, std::vector<QString> deleted)
+{
+    Variations old = co_await std::move(previous);
+    co_return co_await Worker::shared().run([old = std::move(old), upserts = std::move(upserts), deleted] {
+        std::vector<IndexedVariation> written = old->rows();
+        written.insert(written.end(), upserts.begin(), upserts.end());
+        return std::make_shared<const VariationIndex>(std::move(written), deleted);
+    });
+}
+
+Task<Quantities> patched(Task<Quantities> previous, Quantities changes)
+{
+    Quantities quantities = co_await std::move(previous);
+    quantities.insert(changes);
+    co_return quantities;
+}
+
+/// Frees a copy on the worker thread: it is tens of thousands of small blocks.
+template <class T>
+Task<> discard(std::optional<Task<T>> copy)
+{
+    if (!copy)
+        co_return;
+    auto outcome = co_await attempt(std::move(*copy));
+    Worker::shared().run([value = std::move(outcome.value)] {});
+}
+
+/// Whoever asks for the copy hears of a failure; nobody else needs to.
+template <class T>
+void set(std::optional<Task<T>>& copy, Task<T> next)
+{
+    next.ignoreFailure();
+    discard(std::exchange(copy, std::move(next)));
+}
+
+template <class T>
+bool needsReading(const std::optional<Task<T>>& copy)
+{
+    return !copy || (copy->isDone() && !attempt(*copy).result());
+}
+
+EntriesByKind ofKind(const char* kind, CatalogEntries entries)
+{
+    EntriesByKind byKind;
+    byKind[kind] = std::move(entries);
+    return byKind;
+}
+
+} // namespace
+
+void IndexedCatalog::prepare(const QString& storeId)
+{
+    for (auto& [id, copy] : copies_) {
+        if (id != storeId) {
+            discard(std::exchange(copy.variations, std::nullopt));
+            discard(std::exchange(copy.stocks, std::nullopt));
+        }
+    }
+    variations(storeId);
+    stocks(storeId);
+    db_->unsentStock(storeId).ignoreFailure();
+}
+
+Task<Variations> IndexedCatalog::variations(const QString& storeId)
+{
+    auto& copy = copies_[storeId].variations;
+    if (needsReading(copy))
+        set(copy, guardStorage(readVariations(db_->catalogTexts(storeId, CatalogKind::variation))));
+    return *copy;
+}
+
+Task<Quantities> IndexedCatalog::stocks(const QString& storeId)
+{
+    auto& copy = copies_[storeId].stocks;
+    if (needsReading(copy))
+        set(copy, guardStorage(readStocks(db_->catalogTexts(storeId, CatalogKind::stock))));
+    return *copy;
+}
+
+Task<> IndexedCatalog::replace(QString storeId, CatalogDownload full, CatalogMeta meta)
+{
+    EntriesByKind entries = ofKind(CatalogKind::variation, std::move(full.variations.entries));
+    entries[CatalogKind::stock] = std::move(full.stocks.entries);
+    co_await db_->replaceCatalog(storeId, std::move(entries), meta);
+
+    Copy& copy = copies_[storeId];
+    set(copy.variations, Worker::shared().run([written = std::move(full.variations.indexed)]() mutable {
+        return std::make_shared<const VariationIndex>(std::move(written));
+    }));
+    set(copy.stocks, ready(std::move(full.stocks.quantities)));
+}
+
+Task<> IndexedCatalog::patch(QString storeId, CatalogDownload delta, CatalogMeta meta)
+{
+    co_await db_->patchCatalog(storeId, ofKind(CatalogKind::variation, std::move(delta.variations.entries)),
+                               {{CatalogKind::variation, delta.deleted}}, meta);
+    auto& index = copies_[storeId].variations;
+    if (index && (!delta.variations.indexed.empty() || !delta.deleted.empty()))
+        set(index, patched(*index, std::move(delta.variations.indexed), delta.deleted));
+
+    co_await db_->replaceCatalog(storeId, ofKind(CatalogKind::stock, std::move(delta.stocks.entries)), meta);
+    set(copies_[storeId].stocks, ready(std::move(delta.stocks.quantities)));
+}
+
+Task<> IndexedCatalog::upsertStocks(QString storeId, StockRows rows)
+{
+    co_await db_->upsertCatalog(storeId, CatalogKind::stock, std::move(rows.entries));
+    if (auto& copy = copies_[storeId].stocks)
+        set(copy, patched(*copy, rows.quantities));
+}
+
+} // namespace dg

@@ -1,0 +1,121 @@
+#include "core/offline/variation_index.h"
+
+namespace dg {
+namespace {
+
+/// LIKE ignores the case of ASCII letters only.
+std::string folded(std::string text)
+{
+    for (char& c : text)
+        c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    return text;
+}
+
+std::string_view afterFirstCharacter(std::string_view utf8)
+{
+    do
+        utf8.remove_prefix(1);
+    while (!utf8.empty() && (utf8.front() & 0xC0) == 0x80);
+    return utf8;
+}
+
+bool startsLike(std::string_view name, std::string_view pattern)
+{
+    for (const char c : pattern) {
+        if (name.empty() || (c != '_' && c != name.front()))
+            return false;
+        name = c == '_' ? afterFirstCharacter(name) : name.substr(1);
+    }
+    return true;
+}
+
+/// "_" stands for any one character.
+bool containsLike(std::string_view name, std::string_view pattern)
+{
+    for (; name.size() >= pattern.size(); name = afterFirstCharacter(name)) {
+        if (startsLike(name, pattern))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+IndexedVariation::IndexedVariation(const CachedVariation& variation, QByteArray text)
+    : id(variation.id().toStdString()),
+      name(variation.fullName().toStdString()),
+      productId(variation.productId().toStdString()),
+      categoryId(variation.categoryId().value_or(QString()).toStdString()),
+      barcode(variation.barcode().value_or(QString()).toStdString()),
+      text(std::move(text))
+{}
+
+VariationIndex::VariationIndex(std::vector<IndexedVariation> written, const std::vector<QString>& deleted)
+{
+    Positions latest(written.size());
+    for (quint32 i = 0; i < written.size(); ++i)
+        latest[written[i].id] = i;
+    for (const QString& id : deleted)
+        latest.erase(id.toStdString());
+
+    std::vector<quint32> order;
+    for (const auto& [id, position] : latest)
+        order.push_back(position);
+    std::ranges::sort(order, {}, [&](const quint32& i) { return std::tie(written[i].name, i); });
+    rows_.reserve(order.size());
+    for (const quint32 i : order)
+        rows_.push_back(std::move(written[i]));
+
+    Positions products;
+    ids_.reserve(rows_.size());
+    barcodes_.reserve(rows_.size());
+    keys_.reserve(rows_.size());
+    for (quint32 i = 0; i < rows_.size(); ++i) {
+        const IndexedVariation& row = rows_[i];
+        ids_.emplace(row.id, i);
+        if (!row.barcode.empty()) {
+            quint32& owner = barcodes_.try_emplace(row.barcode, i).first->second;
+            owner = row.id < rows_[owner].id ? i : owner;
+        }
+        const quint32 product = products.try_emplace(row.productId, quint32(products.size())).first->second;
+        keys_.push_back({quint32(foldedNames_.size()), quint32(row.name.size()), product});
+        foldedNames_ += folded(row.name);
+    }
+    productCount_ = products.size();
+}
+
+std::optional<CachedVariation> VariationIndex::find(const Positions& positions, const QString& key) const
+{
+    const auto found = positions.find(key.toStdString());
+    if (found == positions.end())
+        return std::nullopt;
+    return CachedVariation{parseJson(rows_[found->second].text)};
+}
+
+VariationIndex::Page VariationIndex::search(const CatalogSearch& search) const
+{
+    const std::string pattern = folded(QString(search.name).remove(u'%').toStdString());
+    const bool hasWildcard = pattern.find('_') != std::string::npos;
+    const std::string category = search.category.value_or(QString()).toStdString();
+    const qint64 start = qint64(search.limit) * (search.page - 1);
+
+    Page page;
+    // Products rank by their first matching variation.
+    std::vector<int> ranks(productCount_, -1);
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        const auto name = std::string_view(foldedNames_).substr(keys_[i].nameStart, keys_[i].nameSize);
+        const bool matches = hasWildcard ? containsLike(name, pattern) : name.find(pattern) != std::string_view::npos;
+        if (!matches || (!category.empty() && rows_[i].categoryId != category))
+            continue;
+        int& rank = ranks[keys_[i].product];
+        if (rank < 0)
+            rank = page.total++;
+        if (const qint64 place = rank - start; start >= 0 && place >= 0 && place < search.limit) {
+            page.products.resize(std::max(page.products.size(), std::size_t(place + 1)));
+            page.products[std::size_t(place)].push_back({parseJson(rows_[i].text)});
+        }
+    }
+    return page;
+}
+
+} // namespace dg

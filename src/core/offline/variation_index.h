@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/offline/cached_variation.h"
+
+#include <unordered_map>
+
+namespace dg {
+
+/// What a variation is looked up by. The rest stays text until it is asked for, which takes a sixth of the memory.
+struct IndexedVariation {
+    IndexedVariation(const CachedVariation& variation, QByteArray text);
+
+    std::string id;
+    std::string name;
+    std::string productId;
+    std::string categoryId;
+    std::string barcode;
+    QByteArray text;
+};
+
+struct CatalogSearch {
+    /// Found anywhere in the full name, as SQL's LIKE finds it.
+    QString name;
+    std::optional<QString> category;
+    int limit = 20;
+    int page = 1;
+};
+
+/// The variations of one store. It gives what a scan of their rows in the database would, and never changes, so it
+/// can be built on one thread and read on another.
+class VariationIndex {
+public:
+    struct Page {
+        /// The variations of each product.
+        std::vector<std::vector<CachedVariation>> products;
+        int total = 0;
+    };
+
+    /// In the order of writing: a row replaces an earlier one with its id.
+    explicit VariationIndex(std::vector<IndexedVariation> written, const std::vector<QString>& deleted = {});
+    VariationIndex(const VariationIndex&) = delete;
+    VariationIndex& operator=(const VariationIndex&) = delete;
+
+    /// By name, and in the order of writing where names are equal.
+    const std::vector<IndexedVariation>& rows() const { return rows_; }
+
+    std::optional<CachedVariation> byId(const QString& id) const { return find(ids_, id); }
+    /// Of several, the one whose id sorts first.
+    std::optional<CachedVariation> byBarcode(const QString& barcode) const { return find(barcodes_, barcode); }
+    Page search(const CatalogSearch& search) const;
+
+private:
+    using Positions = std::unordered_map<std::string_view, quint32>;
+
+    /// All that a search by name reads of a row, packed so that it stays in the processor's cache.
+    struct SearchKey {
+        quint32 nameStart;
+        quint32 nameSize;
+        quint32 product;
+    };
+
+    std::optional<CachedVariation> find(const Positions& positions, const QString& key) const;
+
+    std::vector<IndexedVariation> rows_;
+    Positions ids_;
+    Positions barcodes_;
+    std::vector<SearchKey> keys_;
+    std::string foldedNames_;
+    std::size_t productCount_ = 0;
+};
+
+} // namespace dg
