@@ -1,0 +1,120 @@
+#include "engine/engine.h"
+
+#include "core/build_config.h"
+
+#include <QDir>
+#include <QLibrary>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+QString besideProgram(const char* path)
+{
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QDir::fromNativeSeparators(path));
+}
+
+QString supportDirectory()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Trying the sandbox on a shop's machine must not touch the shop's sales.
+    return dg::BuildConfig::current().sandbox ? folder + "/sandbox" : folder;
+}
+
+void runDeferredDeletes()
+{
+    // Qt does this by itself only for what was deleted inside one of its events.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+EmbedderEngine::EmbedderEngine(const EmbedderEngineProperties& properties)
+    : appLibraryPath(besideProgram(properties.appLibraryPath))
+{
+    QCoreApplication::setApplicationName(name);
+    QDir::setSearchPaths("assets", {besideProgram(properties.assetsPath)});
+    registrar.supportDirectory = supportDirectory();
+    for (std::size_t i = 0; i < properties.argumentCount; ++i)
+        arguments.append(QString::fromUtf8(properties.arguments[i]));
+}
+
+EmbedderView::EmbedderView(EmbedderEngine& engine) : engine(engine)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    // The window decides the size, never the page inside it.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+bool EmbedderView::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint)
+        frameDrawn();
+    return handled;
+}
+
+void EmbedderView::frameDrawn()
+{
+    if (engine.onNextFrame)
+        QMetaObject::invokeMethod(this, std::exchange(engine.onNextFrame, nullptr), Qt::QueuedConnection);
+}
+
+EmbedderEngine* EmbedderEngineCreate(const EmbedderEngineProperties* properties)
+{
+    return new EmbedderEngine(*properties);
+}
+
+void EmbedderEngineDestroy(EmbedderEngine* engine)
+{
+    delete engine;
+}
+
+EmbedderPluginRegistrar* EmbedderEngineGetPluginRegistrar(EmbedderEngine* engine, const char*)
+{
+    // Each plug-in fills a slot of its own, so one registrar serves them all.
+    return &engine->registrar;
+}
+
+void EmbedderEngineSetNextFrameCallback(EmbedderEngine* engine, void (*callback)(void*), void* context)
+{
+    engine->onNextFrame = [callback, context] { callback(context); };
+}
+
+EmbedderViewController* EmbedderViewControllerCreate(int width, int height, EmbedderEngine* engine)
+{
+    // Never unloaded: Qt keeps pointers into it until the process ends.
+    QLibrary library(engine->appLibraryPath);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    const auto start = reinterpret_cast<decltype(&appMain)>(library.resolve("appMain"));
+    if (!start) {
+        qWarning().noquote() << library.errorString();
+        return nullptr;
+    }
+    auto* controller = new EmbedderViewController{EmbedderView(*engine), start};
+    controller->view.createWindow({width, height});
+    return controller;
+}
+
+void EmbedderViewControllerDestroy(EmbedderViewController* controller)
+{
+    delete controller;
+    runDeferredDeletes();
+}
+
+EmbedderView* EmbedderViewControllerGetView(EmbedderViewController* controller)
+{
+    return &controller->view;
+}
+
+void EmbedderViewControllerForceRedraw(EmbedderViewController* controller)
+{
+    EmbedderView& view = controller->view;
+    if (const auto start = std::exchange(controller->start, nullptr)) {
+        const EmbedderPluginRegistrar& registrar = view.engine.registrar;
+        start({registrar.plugins, view.engine.arguments, registrar.supportDirectory, &view});
+        runDeferredDeletes();
+    }
+    view.present();
+}

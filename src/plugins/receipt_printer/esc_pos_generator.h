@@ -1,0 +1,53 @@
+#pragma once
+
+#include "plugins/receipt_printer/capability_profile.h"
+
+#include <QImage>
+
+namespace dg {
+
+struct PosStyle {
+    enum Align : char { left = '0', centre = '1', right = '2' };
+
+    Align align = left;
+    bool bold = false;
+};
+
+struct PosCell {
+    QString text;
+    /// In twelfths of the line. The cells of a row add up to twelve.
+    int width = 12;
+    PosStyle style;
+};
+
+/// Collects ESC/POS commands. A text never becomes one: its control characters print as blanks, and whatever lies
+/// outside Latin-1 as "?".
+class EscPosGenerator {
+public:
+    explicit EscPosGenerator(PaperGeometry paper) : paper_(paper) {}
+
+    void reset();
+    void feed(int lines);
+    void text(const QString& text, PosStyle style = {});
+    /// A text that keeps its line breaks.
+    void paragraph(const QString& text, PosStyle style = {});
+    void rule();
+    /// What does not fit a cell goes on in the same cell of the next row.
+    void row(const std::vector<PosCell>& cells);
+    void leftRight(const QString& left, const QString& right);
+    /// Centred, with the dark pixels printed and the transparent ones white.
+    void raster(const QImage& image);
+
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    void append(std::initializer_list<int> bytes);
+    void appendWord(int value);
+    void setStyle(PosStyle style);
+    void put(const QByteArray& encoded, int position, PosStyle style);
+
+    PaperGeometry paper_;
+    QByteArray bytes_;
+};
+
+} // namespace dg
