@@ -1,5 +1,8 @@
 include_directories("${PROJECT_SOURCE_DIR}/src")
 
+# Code that differs between systems lies in files that end in this word.
+string(TOLOWER "${CMAKE_SYSTEM_NAME}" SYSTEM)
+
 # precompiled_headers(<name> HEADERS ... LINKS ...): one set that many targets reuse.
 function(precompiled_headers name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LINKS")

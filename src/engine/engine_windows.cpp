@@ -57,7 +57,7 @@ bool EmbedderViewControllerHandleTopLevelWindowProc(EmbedderViewController* cont
 {
     switch (message) {
     case WM_DPICHANGED: {
-        // Only top-level windows are told, and Qt must rescale. The runner then resizes both windows.
+        // Told only afterwards, as a child is, Qt would scale a view that the runner has already resized.
         RECT place = clientRect(window);
         SendMessageW(EmbedderViewGetHWND(&controller->view), message, wparam, reinterpret_cast<LPARAM>(&place));
         return false;
