@@ -54,12 +54,17 @@ Decimal Call::amount(std::string_view key, const QString& label) const
 
 Json Call::page(const std::string& key, const Json& rows) const
 {
+    return page(key, rows, std::identity());
+}
+
+Json Call::pageOf(const std::string& key, std::size_t count, const std::function<Json(std::size_t)>& row) const
+{
     const auto limit = std::size_t(std::max(1, request.query.value("limit", "10").toInt()));
     const auto first = std::size_t(std::max(1, query("page").toInt()) - 1) * limit;
     Json shown = Json::array();
-    for (std::size_t i = first; i < std::min(first + limit, rows.size()); ++i)
-        shown.push_back(rows[i]);
-    return {{key, shown}, {"totalRows", rows.size()}};
+    for (std::size_t i = first; i < std::min(first + limit, count); ++i)
+        shown.push_back(row(i));
+    return {{key, shown}, {"totalRows", count}};
 }
 
 void refuseField(std::string_view key, const QString& message)

@@ -42,6 +42,13 @@ struct Call {
     Decimal amount(std::string_view key, const QString& label) const;
     /// The answer for the asked "page" and "limit": those rows under `key`, and "totalRows".
     Json page(const std::string& key, const Json& rows) const;
+    /// The same for a long list, of which `write` sees only the entries of that page.
+    template <class List, class Write>
+    Json page(const std::string& key, const List& list, Write write) const
+    {
+        return pageOf(key, list.size(), [&](std::size_t index) { return write(list[index]); });
+    }
+    Json pageOf(const std::string& key, std::size_t count, const std::function<Json(std::size_t)>& row) const;
 };
 
 [[noreturn]] void refuseField(std::string_view key, const QString& message);

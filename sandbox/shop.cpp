@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/state/catalog_json.h"
 
 namespace dg::sandbox {
 
@@ -35,6 +36,13 @@ std::unique_ptr<Shop> openShop(const SandboxOptions& options)
                             .email = "cimahi@dagangora.test",
                             .phone = "02270005678",
                             .address = "Jl. Kenanga No. 8, Cimahi"});
+    for (Store& store : shop->stores)
+        stockGrocery(store, shop->now());
+    // Only the branch has these, so that the first store's totals can be checked by eye.
+    shop->stores.back().catalog.settings.tax = {.on = true, .percent = 11};
+    shop->stores.back().catalog.settings.service = {.on = true, .percent = 2};
+    if (options.catalog)
+        loadCatalog(shop->stores.front(), *options.catalog);
     return shop;
 }
 

@@ -7,6 +7,9 @@ void serveAll(Router& router)
     serveAccount(router);
     serveAttendance(router);
     serveSalaries(router);
+    servePosComponents(router);
+    serveSettings(router);
+    serveShifts(router);
     serveStores(router);
 }
 

@@ -13,6 +13,9 @@ void serveAll(Router& router);
 void serveAccount(Router& router);
 void serveAttendance(Router& router);
 void serveSalaries(Router& router);
+void servePosComponents(Router& router);
+void serveSettings(Router& router);
+void serveShifts(Router& router);
 void serveStores(Router& router);
 
 } // namespace dg::sandbox
