@@ -7,7 +7,7 @@ BUILD_PACKAGES=(
     clang-19 cmake ninja-build ccache mold
     qt6-base-dev qt6-qpa-plugins qt6-positioning-dev libqt6positioning6-plugins qtkeychain-qt6-dev libgl-dev
     libsqlcipher-dev libssl-dev nlohmann-json3-dev libboost1.81-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev
     dbus gnome-keyring libsecret-1-0 fonts-inter fontconfig
 )
 

@@ -91,6 +91,8 @@ struct OfflineLineQuote {
     Decimal unitPrice;
     /// The same after promotions and with the line's own tax.
     Decimal netUnitPrice;
+    /// The line's own, which its subtotal includes.
+    Decimal tax;
     Decimal subtotal;
 };
 

@@ -1,0 +1,182 @@
+#include "bench/support/bench.h"
+#include "bench/support/big_shop.h"
+#include "core/network/connectivity_guard.h"
+#include "core/offline/r_offline_pos.h"
+#include "repository/r_offline/ri_offline.h"
+#include "repository/r_pos/ri_pos.h"
+#include "support/fake_connectivity.h"
+#include "support/service_test.h"
+
+namespace dg::bench {
+namespace {
+
+const QString store = "store-1";
+
+/// Serves a shop's downloads from ready bytes, so that the service's own work is not measured.
+class Downloads {
+public:
+    explicit Downloads(const BigShop& shop)
+    {
+        Json catalog = shop.toJson();
+        const Json customers = std::move(catalog["customers"]);
+        catalog.erase("customers");
+        answers.push_back(dumpJson(catalog));
+        const int pages = (shop.customers + 499) / 500;
+        for (int first = 0; first < shop.customers; first += 500) {
+            const Json page(customers.begin() + first, customers.begin() + std::min(first + 500, shop.customers));
+            answers.push_back(dumpJson({{"version", 1}, {"last_page", pages}, {"customers", page}}));
+        }
+    }
+
+    QString origin() const { return QString("http://127.0.0.1:%1").arg(server_.port()); }
+
+    /// The catalogue, then the pages of customers.
+    QByteArrayList answers;
+
+private:
+    sandbox::HttpServer server_{0, [this](const sandbox::Request& request, const sandbox::Reply& reply) {
+                                    reply.send(sandbox::Response::raw(200, answers.at(request.query.value("page").toInt())));
+                                }};
+};
+
+struct Till {
+    explicit Till(const Downloads& downloads)
+        : api(std::make_shared<Api>(ApiConfig::forOrigin(downloads.origin()), std::make_shared<test::FakeSession>()))
+    {}
+
+    /// Until the first scan can be answered.
+    void refresh() const
+    {
+        finish(catalog->refresh(store));
+        finish(catalog->byBarcode(store, "0"));
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<Api> api;
+    std::shared_ptr<OfflineDb> db = std::make_shared<OfflineDb>(nullptr, DatabaseFactory{folder.path()});
+    std::shared_ptr<OfflineCatalog> catalog = std::make_shared<OfflineCatalog>(std::make_shared<RIOffline>(api), db);
+    std::shared_ptr<OfflineSales> sales = std::make_shared<OfflineSales>(db, catalog);
+};
+
+/// A till that has the shop, has lost the service, and has sold on.
+struct OfflineTill : Till {
+    explicit OfflineTill(const BigShop& shop, const Downloads& downloads) : Till(downloads)
+    {
+        refresh();
+        shop.queueSales(*sales, store);
+        const auto guard = ConnectivityGuard::forService(api->baseUrl(), std::make_shared<test::FakeConnectivity>());
+        guard->status = ServerStatus::offline;
+        pos = std::make_shared<ROfflinePos>(std::make_shared<RIPos>(api), catalog, guard, db, [] { return store; });
+    }
+
+    std::shared_ptr<RPos> pos;
+};
+
+void measureScans(const BigShop& shop, const OfflineTill& till)
+{
+    const BigShop smallShop{.variations = 200};
+    const OfflineTill smallTill(smallShop, Downloads(smallShop));
+    // In turns, so that both meet the same machine.
+    Samples big;
+    Samples small;
+    for (int i = 0; i < 5000; ++i) {
+        big.take([&] { finish(till.pos->scanBarcode(shop.barcode(i * 7919))).detail.value(); });
+        small.take([&] { finish(smallTill.pos->scanBarcode(smallShop.barcode(i * 7919))).detail.value(); });
+    }
+    report("offline barcode lookup, 99th percentile", big.percentile(99), 2);
+    report("offline barcode lookup, against twice its time on 200 variations", big.percentile(99), 2 * small.percentile(99));
+}
+
+void measureSearches(const OfflineTill& till)
+{
+    const QStringList names{"", "k", "kopi", "LERENG ASRI 12", "besar", "m_nyak", "tidak ada"};
+    const auto category = finish(till.catalog->byBarcode(store, BigShop().barcode(0)))->categoryId();
+    Samples samples;
+    for (int i = 0; i < 1000; ++i) {
+        const ProductQuery query{.name = names[i % names.size()], .category = i % 3 == 0 ? category : std::nullopt, .page = 1 + i % 10};
+        samples.take([&] { finish(till.pos->getProducts(query)); });
+    }
+    report("offline product page or search, 99th percentile", samples.percentile(99), 8);
+}
+
+void measureQuotes(const BigShop& shop, const OfflineTill& till)
+{
+    Samples samples;
+    for (int i = 0; i < 100; ++i) {
+        const EnPricingPreviewParam cart = shop.cart(100, i);
+        samples.take([&] { finish(till.sales->preview(store, cart)); });
+    }
+    report("quote of a 100-line cart", samples.median(), 16);
+}
+
+void measureSaves(const BigShop& shop, const OfflineTill& till)
+{
+    Sql bare(till.folder.filePath("bare.db"), {});
+    bare.execute("CREATE TABLE Bare(value INTEGER)");
+    Samples commits;
+    Samples saves;
+    for (int i = 0; i < 100; ++i) {
+        const OfflineSale sale = shop.sale(*till.sales, store, 5, i);
+        commits.take([&] { bare.execute("INSERT INTO Bare VALUES (?)", {i}); });
+        saves.take([&] { finish(till.sales->save(sale)); });
+    }
+    report("saving an offline sale, against 3 synced commits + 2 ms", saves.median(), 3 * commits.median() + 2);
+}
+
+/// The least that any refresh must do, into the same table.
+void parseAndInsert(Sql& sql, const QByteArrayList& answers, std::vector<Json>& parsed)
+{
+    sql.transaction([&] {
+        for (const QByteArray& answer : answers) {
+            const Json& body = parsed.emplace_back(parseJson(answer));
+            for (const auto& [list, id, name] : {std::tuple("products", "id", "product_name"),
+                                                 {"stocks", "variation_id", "name"}, {"customers", "id", "name"}}) {
+                for (const Json& row : member(body, list)) {
+                    sql.execute("INSERT INTO Catalog VALUES (?, ?, ?, ?, NULL, ?)",
+                                {store, list, textOf(row, id), textOf(row, name), dumpJson(row)});
+                }
+            }
+        }
+    });
+}
+
+} // namespace
+
+DG_BENCH(offlineSelling)
+{
+    const BigShop shop;
+    const OfflineTill till(shop, Downloads(shop));
+    measureScans(shop, till);
+    measureSearches(till);
+    measureQuotes(shop, till);
+    measureSaves(shop, till);
+}
+
+DG_BENCH(offlineRefresh)
+{
+    const Downloads downloads{BigShop()};
+    Samples bare;
+    Samples refreshes;
+    double stall = 0;
+    for (int round = 0; round < 3; ++round) {
+        {
+            const Till empty(downloads);
+            finish(empty.db->unsentCount());
+            Sql sql(empty.folder.filePath("offline.db"), {});
+            std::vector<Json> freedAfterwards;
+            bare.take([&] { parseAndInsert(sql, downloads.answers, freedAfterwards); });
+        }
+        const Till till(downloads);
+        finish(till.catalog->load(store));
+        StallMeter meter;
+        refreshes.take([&] { till.refresh(); });
+        // Once more over the rows that are there now, as every later day does.
+        finish(till.db->touchCatalog(store, {.fullAt = 0}));
+        till.refresh();
+        stall = std::max(stall, meter.longest());
+    }
+    report("full catalogue refresh, against twice the bare parse and insert", refreshes.median(), 2 * bare.median());
+    report("longest stall of the UI thread during a refresh", stall, 50);
+}
+
+} // namespace dg::bench

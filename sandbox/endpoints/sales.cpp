@@ -1,0 +1,57 @@
+#include "sandbox/endpoints/answers.h"
+#include "sandbox/endpoints/endpoints.h"
+#include "sandbox/state/checkout.h"
+
+namespace dg::sandbox {
+namespace {
+
+Response preview(const Call& call)
+{
+    const OfflineQuote quote = quoteOf(call.store(), call.body, call.shop.now());
+    const auto line = [](const OfflineLineQuote& quoted) {
+        return Json{{"key", quoted.key}, {"unit_price", quoted.unitPrice.toString()}, {"subtotal", quoted.subtotal.toString()}};
+    };
+    const auto applied = [](const PromoApplied& entry) {
+        return Json{{"discount_id", entry.ruleId}, {"type", entry.type}, {"amount", entry.amount.toString()}};
+    };
+    const Json totals{{"subtotal", quote.subtotal.toString()},
+                      {"discount", quote.discount.toString()},
+                      {"automatic", quote.automatic.toString()},
+                      {"tax", quote.tax.toString()},
+                      {"service", quote.service.toString()},
+                      {"additional", quote.additional.toString()},
+                      {"shipping", quote.shipping.toString()},
+                      {"payment_fee", quote.paymentFee.toString()},
+                      {"total", quote.total.toString()}};
+    return Json{{"status", true},
+                {"preview", {{"lines", jsonList(quote.lines, line)}, {"totals", totals}, {"applied", jsonList(quote.applied, applied)}}}};
+}
+
+Response create(const Call& call)
+{
+    Store& store = call.store();
+    const QString key = call.request.headers.value("Idempotency-Key").value_or(QString());
+    const Sale* sale = store.saleWithKey(key);
+    if (!sale) {
+        if (!store.openShift())
+            throw Refusal{419, "Shift belum dibuka."};
+        Sale made = saleOf(store, call.body, call.shop.now(), {call.account().id, call.account().name});
+        if (made.payments.empty())
+            refuseField("payment_information", "Metode pembayaran wajib diisi.");
+        made.key = key;
+        sale = &store.record(std::move(made));
+    }
+    Json answer = done("Transaksi berhasil disimpan.");
+    answer.update(saleDetailJson(store, *sale));
+    return answer;
+}
+
+} // namespace
+
+void serveSales(Router& router)
+{
+    router.post("/app/pos/discounts/preview", preview);
+    router.post("/app/pos/transactions/create", create);
+}
+
+} // namespace dg::sandbox
