@@ -7,7 +7,9 @@ void serveAll(Router& router)
     serveAccount(router);
     serveAttendance(router);
     serveSalaries(router);
+    serveOffline(router);
     servePosComponents(router);
+    serveSales(router);
     serveSettings(router);
     serveShifts(router);
     serveStores(router);

@@ -40,15 +40,10 @@ Json textOrNull(const QString& text)
 
 } // namespace
 
-Json catalogJson(const Store& store)
+Json termsJson(const Store& store)
 {
     const Catalog& catalog = store.catalog;
-    return {{"version", catalog.version},
-            {"store", settingsJson(store)},
-            {"products", jsonList(catalog.variations, variationJson)},
-            {"deleted_products", Json::array()},
-            {"stocks", stocksJson(catalog)},
-            {"stock_cursor", catalog.stockCursor},
+    return {{"store", settingsJson(store)},
             {"payment_methods", jsonList(catalog.paymentMethods, paymentMethodJson)},
             {"discounts", jsonList(catalog.discounts, adjustmentJson)},
             {"additional_costs", jsonList(catalog.additionalCosts, adjustmentJson)},

@@ -6,7 +6,8 @@
 
 namespace dg::sandbox {
 
-Json catalogJson(const Store& store);
+/// All but the products and their stock: the settings and the lists that a sale is priced with.
+Json termsJson(const Store& store);
 Json variationJson(const Variation& variation);
 Json stocksJson(const Catalog& catalog);
 Json paymentMethodJson(const PaymentMethod& method);
