@@ -12,6 +12,8 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 # Named arguments are designated initialisers, which leave most members out on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wimplicit-fallthrough -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# libstdc++ 12 calls a function of its own that it has deprecated, in every stable sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400 JSON_USE_IMPLICIT_CONVERSIONS=0)
 
 if(NOT WIN32)
