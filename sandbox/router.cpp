@@ -44,6 +44,24 @@ bool Call::covers(QDate day) const
     return text >= query("start_date") && text <= request.query.value("end_date", text);
 }
 
+QDate Call::month() const
+{
+    const QDate first = QDate::fromString(query("date") + "-01", Qt::ISODate);
+    if (!first.isValid())
+        refuseField("date", "Bulan tidak valid.");
+    return first;
+}
+
+std::optional<QDate> Call::day(std::string_view key) const
+{
+    if (text(key).isEmpty())
+        return std::nullopt;
+    const QDate date = QDate::fromString(text(key), Qt::ISODate);
+    if (!date.isValid())
+        refuseField(key, "Tanggal tidak valid.");
+    return date;
+}
+
 Decimal Call::amount(std::string_view key, const QString& label) const
 {
     const Decimal value = Decimal::parse(required(key, label)).value_or(0);

@@ -38,6 +38,10 @@ struct Call {
     bool matches(const QString& name, const QString& text) const;
     /// Whether the day lies between "start_date" and "end_date". A missing end is open.
     bool covers(QDate day) const;
+    /// The first day of the month that "date" names.
+    QDate month() const;
+    /// A member of the body as a day; nothing where it is missing.
+    std::optional<QDate> day(std::string_view key) const;
     /// A member of the body as an amount above 0; anything else is refused as an error of that field.
     Decimal amount(std::string_view key, const QString& label) const;
     /// The answer for the asked "page" and "limit": those rows under `key`, and "totalRows".

@@ -102,6 +102,15 @@ Json receiptSettingsJson(const ReceiptSettings& receipt)
             {"phone_struk", receipt.phone}, {"email_struk", receipt.email}, {"footer_text", receipt.footer}};
 }
 
+Json shiftLineJson(const ShiftTotals::Line& line)
+{
+    return {{"name", line.name},
+            {"category", line.category},
+            {"qty", Number(line.qty)},
+            {"unit", line.unit},
+            {"subtotal", Number(line.subtotal)}};
+}
+
 Json saleDetailJson(const Store& store, const Sale& sale)
 {
     const auto payment = [&](const Payment& paid) {

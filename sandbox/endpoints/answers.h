@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/state/shift_totals.h"
 #include "sandbox/state/store.h"
 
 // Shapes that several groups of endpoints answer with.
@@ -16,6 +17,7 @@ Json unitTreeJson(const Variation& variation, const QString& unitId = {});
 /// A customer as the cashier sees one.
 Json posCustomerJson(const Store& store, const Customer& customer);
 Json receiptSettingsJson(const ReceiptSettings& receipt);
+Json shiftLineJson(const ShiftTotals::Line& line);
 /// "details", "change", "items" and "payments".
 Json saleDetailJson(const Store& store, const Sale& sale);
 

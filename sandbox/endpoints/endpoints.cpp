@@ -10,8 +10,17 @@ void serveAll(Router& router)
     serveOffline(router);
     servePosComponents(router);
     serveSales(router);
+    serveCustomers(router);
+    serveFinance(router);
+    serveOpeningBalances(router);
+    servePosComponents(router);
+    serveProductReports(router);
+    serveSalaries(router);
+    serveSalesReports(router);
     serveSettings(router);
+    serveShiftReports(router);
     serveShifts(router);
+    serveStockTake(router);
     serveStores(router);
 }
 

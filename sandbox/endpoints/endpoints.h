@@ -16,8 +16,17 @@ void serveSalaries(Router& router);
 void serveOffline(Router& router);
 void servePosComponents(Router& router);
 void serveSales(Router& router);
+void serveCustomers(Router& router);
+void serveFinance(Router& router);
+void serveOpeningBalances(Router& router);
+void servePosComponents(Router& router);
+void serveProductReports(Router& router);
+void serveSalaries(Router& router);
+void serveSalesReports(Router& router);
 void serveSettings(Router& router);
+void serveShiftReports(Router& router);
 void serveShifts(Router& router);
+void serveStockTake(Router& router);
 void serveStores(Router& router);
 
 } // namespace dg::sandbox

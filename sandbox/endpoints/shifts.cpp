@@ -20,15 +20,6 @@ Decimal countedCash(const Call& call)
     return *amount;
 }
 
-Json lineJson(const ShiftTotals::Line& line)
-{
-    return {{"name", line.name},
-            {"category", line.category},
-            {"qty", Number(line.qty)},
-            {"unit", line.unit},
-            {"subtotal", Number(line.subtotal)}};
-}
-
 Response summary(const Call& call)
 {
     const Shift& shift = requireOpenShift(call.store());
@@ -49,9 +40,9 @@ Response summary(const Call& call)
                       {"payment_cost", Number(totals.paymentFee)},
                       {"expenses", Number(shift.expenses)},
                       {"total_payment", Number(totals.received)},
-                      {"product_sales", jsonList(totals.products, lineJson)},
-                      {"return_sales", jsonList(totals.returns, lineJson)},
-                      {"payment_sales", jsonList(totals.payments, lineJson)},
+                      {"product_sales", jsonList(totals.products, shiftLineJson)},
+                      {"return_sales", jsonList(totals.returns, shiftLineJson)},
+                      {"payment_sales", jsonList(totals.payments, shiftLineJson)},
                       {"payment_out", Json::array()}};
     return Json{{"status", true}, {"detail", detail}};
 }

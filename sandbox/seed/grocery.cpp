@@ -5,7 +5,7 @@
 namespace dg::sandbox {
 namespace {
 
-void addCustomers(Store& store)
+void addCustomers(Store& store, QDate today)
 {
     const struct {
         const char* name;
@@ -34,7 +34,8 @@ void addCustomers(Store& store)
                                    .email = QString(regular.name).toLower().replace(u' ', u'.') + "@pelanggan.test",
                                    .address = regular.street,
                                    .levelId = regular.level,
-                                   .points = regular.points});
+                                   .points = regular.points,
+                                   .joined = today.addDays(6 * (qint64(number) - std::ssize(regulars)))});
     }
 }
 
@@ -92,7 +93,7 @@ void furnishStore(Store& store)
 void stockGrocery(Store& store, const QDateTime& now)
 {
     furnishStore(store);
-    addCustomers(store);
+    addCustomers(store, now.date());
 
     Catalog& catalog = store.catalog;
     catalog.variations = groceryProducts();

@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 
+#include <QDate>
 #include <QMap>
 
 namespace dg::sandbox {
@@ -116,6 +117,7 @@ struct Customer {
     int points = 0;
     /// The walk-in customer.
     bool isDefault = false;
+    QDate joined;
 };
 
 /// The entry with that id, or null.
