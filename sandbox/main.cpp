@@ -1,4 +1,5 @@
 #include "base/iso_time.h"
+#include "sandbox/printer.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/shop.h"
 
@@ -45,6 +46,17 @@ SandboxOptions readOptions(const QCoreApplication& app)
     return options;
 }
 
+/// The service is of use without a printer, and the port may belong to a second sandbox or to a real print server.
+std::unique_ptr<Printer> startPrinter()
+try {
+    auto printer = std::make_unique<Printer>(9100, print);
+    print("Receipt printer on 127.0.0.1:9100");
+    return printer;
+} catch (const std::runtime_error& error) {
+    print(QString("No receipt printer: ") + error.what());
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,6 +65,7 @@ try {
     const Sandbox sandbox(readOptions(app));
     print("Sandbox listening on " + sandbox.origin());
     print(QString("Sign in as %1 with the password %2").arg(demoEmail, demoPassword));
+    const auto printer = startPrinter();
     return QCoreApplication::exec();
 } catch (const std::exception& error) {
     std::cerr << "dagangora-sandbox: " << error.what() << '\n';

@@ -18,12 +18,12 @@ class LoopbackConnectivity final : public Connectivity {
     Subscription onChanged(std::function<void(bool)>) override { return {}; }
 };
 
-/// A development machine seldom knows where it is, so with the sandbox it stands in Jakarta.
+/// A development machine seldom knows where it is, so it stands at the sandbox's shop in Bandung.
 class FixedGeolocation final : public Geolocation {
     Task<bool> isServiceEnabled() override { return ready(true); }
     Task<LocationPermission> checkPermission() override { return ready(LocationPermission::whileInUse); }
     Task<LocationPermission> requestPermission() override { return checkPermission(); }
-    Task<GeoPosition> currentPosition(Duration) override { return ready(GeoPosition{-6.2, 106.8}); }
+    Task<GeoPosition> currentPosition(Duration) override { return ready(GeoPosition{-6.9175, 107.6191}); }
 };
 
 bool isSandbox()
@@ -56,8 +56,8 @@ void registerPermissions(EmbedderPluginRegistrar* registrar)
 
 void registerReceiptPrinter(EmbedderPluginRegistrar* registrar)
 {
-    registrar->plugins.printerManager
-        = std::make_shared<PrinterManager>(PrinterNetwork{.hosts = isSandbox() ? loopbackHosts : localNetworkHosts});
+    registrar->plugins.printerManager =
+        std::make_shared<PrinterManager>(PrinterNetwork{.hosts = isSandbox() ? loopbackHosts : localNetworkHosts});
 }
 
 void registerUrlLauncher(EmbedderPluginRegistrar* registrar)
