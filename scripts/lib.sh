@@ -39,3 +39,29 @@ build() {
 WINDOWS_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/dagangora/windows
 # The exit status that says "a source package could not be downloaded", and nothing else.
 NO_SOURCE=75
+
+# wait_for WHAT COMMAND...: until the command succeeds, for a minute at most.
+wait_for() {
+    local end=$((SECONDS + 60))
+    until "${@:2}"; do
+        [ "$SECONDS" -lt "$end" ] || { echo "Gave up waiting for $1." >&2 && return 1; }
+        sleep 0.05
+    done
+}
+
+# Ends processes that this script has started.
+stop() {
+    kill "$@" 2>/dev/null || true
+    wait "$@" 2>/dev/null || true
+}
+
+has_keyring() {
+    [ -n "${DBUS_SESSION_BUS_ADDRESS-}" ] && dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.GetNameOwner string:org.freedesktop.secrets >/dev/null 2>&1
+}
+
+SANDBOX_ORIGIN=http://127.0.0.1:8470
+
+sandbox_is_up() {
+    (exec 3<>"/dev/tcp/127.0.0.1/${SANDBOX_ORIGIN##*:}") 2>/dev/null
+}

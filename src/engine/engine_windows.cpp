@@ -55,6 +55,7 @@ HWND EmbedderViewGetHWND(EmbedderView* view)
 bool EmbedderViewControllerHandleTopLevelWindowProc(EmbedderViewController* controller, HWND window, UINT message,
                                                     WPARAM wparam, LPARAM lparam, LRESULT* result)
 {
+    *result = 0;
     switch (message) {
     case WM_DPICHANGED: {
         // Told only afterwards, as a child is, Qt would scale a view that the runner has already resized.
@@ -62,9 +63,11 @@ bool EmbedderViewControllerHandleTopLevelWindowProc(EmbedderViewController* cont
         SendMessageW(EmbedderViewGetHWND(&controller->view), message, wparam, reinterpret_cast<LPARAM>(&place));
         return false;
     }
+    case WM_SIZE:
+        // A minimised window has no client area, and the pages would lay themselves out for a phone and back.
+        return wparam == SIZE_MINIMIZED;
     case WM_SYSCOMMAND:
         // Alt or F10 alone would enter a menu that does not exist, and swallow the next key.
-        *result = 0;
         return (wparam & 0xFFF0) == SC_KEYMENU && lparam == 0;
     default: return false;
     }
