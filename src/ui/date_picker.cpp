@@ -132,7 +132,7 @@ private:
 Task<std::optional<Range>> showCalendar(DateLimits limits, Range initial, bool picksRange)
 {
     return resultOf<Range>(showDialog({.id = "datePicker", .width = 360}, [&](const RouteRef&) {
-        return scroll({}, view<Calendar>(limits, initial, picksRange));
+        return scrollView({}, view<Calendar>(limits, initial, picksRange));
     }));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/locator.h"
 #include "ui/navigator.h"
 #include "ui/node.h"
 #include "ui/prop.h"
@@ -49,6 +50,13 @@ public:
 protected:
     /// The page or overlay that it is part of.
     const RouteRef& route() const { return route_; }
+
+    /// The locator's, which QWidget's function of that name would hide.
+    template <class Interface>
+    static std::shared_ptr<Interface> find()
+    {
+        return dg::find<Interface>();
+    }
 
 private:
     RouteRef route_ = Route::building();

@@ -182,7 +182,7 @@ QWidget* dialogBody(const QString& title, QWidget* content, const Children& acti
 {
     return column({.gap = 16, .padding = {0, 22, 0, 16}},
                   {padded({24, 0}, text(title, {.size = 18, .weight = 700})),
-                   expanded(scroll({.padding = {24, 0}}, content)),
+                   expanded(scrollView({.padding = {24, 0}}, content)),
                    row({.gap = 8, .padding = {16, 0}, .justify = Justify::end}, actions)});
 }
 
@@ -192,7 +192,7 @@ Task<std::any> showSheet(const SheetOptions& options, const OverlayBuilder& buil
         auto* handle = box({.height = 28, .align = Qt::AlignCenter},
                            box({.color = colors::lineStrong, .radius = pill, .width = 36, .height = 4}));
         auto* content = options.heightShare > 0 ? padded(options.padding, build(route))
-                                                : scroll({.padding = options.padding}, build(route));
+                                                : scrollView({.padding = options.padding}, build(route));
         return named(options.id,
                      box({.color = colors::white, .radius = {20, 0}}, column({}, {handle, expanded(content)})));
     });
@@ -206,7 +206,7 @@ Task<std::optional<int>> showMenu(QWidget* anchor, const std::vector<MenuItem>& 
         Children rows;
         for (const MenuItem& item : items)
             rows.push_back(menuRow(item, [route, index = int(rows.size())] { route->close(index); }));
-        return card(6, scroll({}, column({}, rows)));
+        return card(6, scrollView({}, column({}, rows)));
     }));
 }
 

@@ -116,7 +116,7 @@ QWidget* navigationRail(const NavigationOptions& options, bool extended, QWidget
         items.push_back(extended ? sideBySide(options, index) : stacked(options, index, false));
     items.insert(items.end(), {spacer(), foot});
     return box({.color = colors::white, .width = extended ? 220 : 84},
-               scroll({.padding = {extended ? 12 : 6, 12}}, column({.gap = 4}, items)));
+               scrollView({.padding = {extended ? 12 : 6, 12}}, column({.gap = 4}, items)));
 }
 
 } // namespace dg::ui

@@ -202,7 +202,7 @@ Task<> ScrollView::refresh()
     setPull(0);
 }
 
-ScrollView* scroll(const ScrollOptions& options, QWidget* content)
+ScrollView* scrollView(const ScrollOptions& options, QWidget* content)
 {
     return new ScrollView(options, content);
 }

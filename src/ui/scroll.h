@@ -69,7 +69,7 @@ private:
 };
 
 /// The content is at least as long as the view, so it can centre or expand something in it.
-ScrollView* scroll(const ScrollOptions& options, QWidget* content);
+ScrollView* scrollView(const ScrollOptions& options, QWidget* content);
 
 struct ListState {
     int count = 0;

@@ -2,6 +2,7 @@
 
 #include "base/http.h"
 #include "base/json.h"
+#include "core/api/api_session.h"
 #include "core/errors/failure.h"
 
 namespace dg {
@@ -13,18 +14,6 @@ struct ApiConfig {
     Duration receiveTimeout = 30s;
 
     static ApiConfig forOrigin(const QString& origin) { return {origin + "/mobile-service/v1"}; }
-};
-
-/// The session as the client reads it.
-class ApiSession {
-public:
-    virtual ~ApiSession() = default;
-
-    virtual QString language() const { return "id"; }
-    virtual Task<std::optional<QString>> token() = 0;
-    virtual std::optional<QString> storeId() const = 0;
-    /// Ends the session after a 401.
-    virtual Task<> onUnauthorized() = 0;
 };
 
 /// Hears, after every request, whether the service could be reached.

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/observable.h"
+#include "core/offline/cache_age.h"
 #include "core/offline/indexed_catalog.h"
 #include "core/offline/pricing/promo_rule.h"
 #include "repository/r_offline/r_offline.h"
@@ -10,7 +11,6 @@
 
 namespace dg {
 
-enum class CacheAge { none, fresh, stale, expired };
 
 /// The stock of each variation less what unsent sales have taken.
 struct AvailableStock {

@@ -65,6 +65,16 @@ Task<> DatabaseHelper::storeStore(const StoreModel& store)
     return guard([store](Sql& sql) { replaceOnlyRow(sql, "Store", store.toJson()); });
 }
 
+Task<> DatabaseHelper::deleteAccount()
+{
+    return guard([](Sql& sql) {
+        sql.transaction([&] {
+            sql.execute("DELETE FROM User");
+            sql.execute("DELETE FROM Store");
+        });
+    });
+}
+
 Task<> DatabaseHelper::deleteSession()
 {
     return guard([](Sql& sql) {

@@ -19,6 +19,8 @@ public:
     Task<> storeUser(const UserModel& user);
     Task<std::optional<StoreModel>> getStore();
     Task<> storeStore(const StoreModel& store);
+    /// The user and the store.
+    Task<> deleteAccount();
     /// Leaves the printer, which belongs to the device and not to the user.
     Task<> deleteSession();
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/number.h"
-#include "core/models/status.h"
-#include "ui/controller.h"
+#include "core/utils/screen_controller.h"
 
 namespace dg {
 
@@ -16,7 +15,7 @@ struct PageResult {
 };
 
 /// The side of a paged list that does not depend on its rows.
-class PagedListState : public Controller {
+class PagedListState : public ScreenController {
 public:
     /// Loads page 1 for the current query. A failure ends up in `status`.
     virtual Task<> refreshList() = 0;
@@ -31,15 +30,12 @@ public:
     Observable<bool> hasMore{true};
     /// The total that came with the rows shown; 0 where none did.
     Observable<qint64> totalRows;
+    /// Counts the different queries whose rows were shown.
+    Observable<int> queryCount;
     const int pageSize;
 
 protected:
     explicit PagedListState(int pageSize) : pageSize(pageSize) {}
-
-    /// The text for the error that is being handled.
-    static QString failureText();
-    /// Passes the error that is being handled on unless it is a `Failure`.
-    static void rethrowUnlessFailure();
 
     int revision_ = 0;
 };
@@ -71,7 +67,8 @@ public:
             auto result = co_await fetchPage(asked, 1);
             if (generation != generation_)
                 co_return;
-            shown_ = asked;
+            if (std::exchange(shown_, asked) != asked)
+                this->queryCount = this->queryCount() + 1;
             page_ = 1;
             take(std::move(result), false);
             this->status = Status::success();
@@ -80,11 +77,11 @@ public:
                 co_return;
             if (shown_ != asked) {
                 shown_.reset();
-                this->items = {};
+                this->items = std::vector<Row>();
                 this->totalRows = 0;
                 onRowsDropped();
             }
-            this->status = Status::error(this->failureText());
+            this->status = Status::error(messageOf());
         }
     }
 
@@ -94,15 +91,12 @@ public:
             co_return;
         const int generation = generation_;
         this->loadingMore = true;
-        try {
-            auto result = co_await fetchPage(*shown_, page_);
-            if (generation == generation_)
-                take(std::move(result), true);
-            this->loadingMore = false;
-        } catch (...) {
-            this->loadingMore = false;
-            this->rethrowUnlessFailure();
-        }
+        auto result = co_await attempt(fetchPage(*shown_, page_));
+        if (result && generation == generation_)
+            take(std::move(*result), true);
+        this->loadingMore = false;
+        if (!result && !result.template failedWith<Failure>())
+            std::rethrow_exception(result.error);
     }
 
     /// The query of the rows shown.

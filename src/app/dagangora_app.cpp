@@ -1,0 +1,37 @@
+#include "app/dagangora_app.h"
+
+#include "core/offline/sync_worker.h"
+#include "core/routes/base_route.h"
+#include "core/routes/main_binding.h"
+#include "core/themes/theme_main.h"
+#include "feature/main/main_route.h"
+#include "ui/locator.h"
+
+#include <QApplication>
+
+namespace dg {
+
+AppServices::AppServices(const AppEnvironment& environment)
+{
+    MainBinding::dependencies(environment);
+}
+
+AppServices::~AppServices()
+{
+    MainBinding::release();
+}
+
+DagangoraApp::DagangoraApp(const AppEnvironment& environment) : AppServices(environment), Root(BaseRoute::route())
+{
+    setWindowTitle("Dagangora");
+    QApplication::setPalette(ThemeMain::light());
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [](Qt::ApplicationState state) { dg::find<SyncWorker>()->didChangeAppLifecycleState(state); });
+}
+
+void DagangoraApp::start()
+{
+    Navigator::reset(MainRoute::splash);
+}
+
+} // namespace dg

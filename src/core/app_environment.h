@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/build_config.h"
+#include "plugins/plugins.h"
+
+namespace dg {
+
+/// What the application is started with. It is registered in the locator, for the screens that need a plug-in.
+struct AppEnvironment {
+    Plugins plugins;
+    QString supportDirectory;
+    BuildConfig config = BuildConfig::current();
+};
+
+} // namespace dg

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dg {
+
+enum class CacheAge { none, fresh, stale, expired };
+
+} // namespace dg

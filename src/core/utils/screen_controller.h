@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/errors/failure.h"
+#include "core/models/status.h"
+#include "ui/controller.h"
+
+#include <map>
+
+namespace dg {
+
+/// A controller that follows its requests in a `Status`.
+class ScreenController : public Controller {
+protected:
+    template <class T>
+    using Answer = std::optional<detail::Stored<T>>;
+
+    /// Sets `status`, a member of this controller, to loading and then to success or the failure's text. Gives the
+    /// answer; nothing after a failure, or when a later request has taken the same status over.
+    template <class T>
+    Task<Answer<T>> track(Observable<Status>& status, Task<T> request)
+    {
+        return follow(std::ref(status), std::move(request), false);
+    }
+
+    /// The same for something that the user asked for: a failure also shows as a snack bar.
+    template <class T>
+    Task<Answer<T>> submit(Observable<Status>& status, Task<T> request)
+    {
+        return follow(std::ref(status), std::move(request), true);
+    }
+
+private:
+    static void report(const QString& failure);
+
+    template <class T>
+    Task<Answer<T>> follow(std::reference_wrapper<Observable<Status>> status, Task<T> request, bool reports)
+    {
+        const int number = ++latest_[&status.get()];
+        status.get() = Status::loading();
+        auto outcome = co_await attempt(std::move(request));
+        if (number != latest_[&status.get()])
+            co_return std::nullopt;
+        status.get() = outcome ? Status::success() : Status::error(messageOf(outcome.error));
+        if (!outcome && reports)
+            report(messageOf(outcome.error));
+        co_return std::move(outcome.value);
+    }
+
+    std::map<const void*, int> latest_;
+};
+
+} // namespace dg

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/utils/paged_list.h"
+#include "ui/scroll.h"
+
+namespace dg {
+
+struct WPagedListOptions {
+    ui::Prop<QString> emptyText;
+    ui::Insets padding = 16;
+    /// Makes it a grid of cells that are at most this wide. 0 is a list.
+    int gridMaxExtent = 0;
+    /// Takes the place of `gridMaxExtent`: the count of cells for the width within the padding.
+    std::function<int(int width)> columnsFor;
+    /// The height of a grid's cell. Without either of these two, a line is as high as its cells ask.
+    int itemHeight = 0;
+    double aspectRatio = 0;
+    /// Keeps the rows in the middle of a wide window. 0 is no limit.
+    int maxWidth = 0;
+    /// Scrolls with the rows, above them.
+    ui::Builder header;
+};
+
+QWidget* pagedList(const std::shared_ptr<PagedListState>& controller, const WPagedListOptions& options,
+                   std::function<QWidget*(int index)> buildRow);
+
+/// The rows of a paged controller with their loading, failed and empty states. It needs a given height: expand it.
+template <class C, class Build>
+QWidget* WPagedList(const std::shared_ptr<C>& controller, const WPagedListOptions& options, Build itemBuilder)
+{
+    return pagedList(controller, options, [controller, itemBuilder](int index) -> QWidget* {
+        return itemBuilder(controller->items()[std::size_t(index)]);
+    });
+}
+
+} // namespace dg

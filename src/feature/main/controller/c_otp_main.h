@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/clock.h"
+#include "core/utils/screen_controller.h"
+#include "feature/main/otp_param.h"
+#include "repository/r_auth/r_auth.h"
+#include "ui/form.h"
+
+namespace dg {
+
+class COTPMain final : public ScreenController {
+public:
+    void onInit() override { requestCode(); }
+    void onClose() override { timer_.stop(); }
+
+    Task<> requestCode();
+    Task<bool> onSave();
+
+    const VOTPMainParam param = route()->argument<VOTPMainParam>().value_or(VOTPMainParam());
+    FormKey formKey;
+    TextController code;
+    Observable<Status> sendStatus;
+    Observable<Status> verifyStatus;
+    /// Until a resend is offered.
+    Observable<std::chrono::seconds> remaining;
+
+private:
+    Task<std::optional<QString>> send();
+    void startCountdown();
+
+    std::shared_ptr<RAuth> rAuth_ = find<RAuth>();
+    Timer timer_;
+};
+
+} // namespace dg

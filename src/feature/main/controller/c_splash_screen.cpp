@@ -1,0 +1,32 @@
+#include "feature/main/controller/c_splash_screen.h"
+
+#include "base/clock.h"
+#include "feature/auth/auth_route.h"
+#include "feature/main/main_route.h"
+
+namespace dg {
+namespace {
+
+constexpr Duration minimumDelay = 2s;
+
+} // namespace
+
+Task<SessionStart> CSplashScreen::start()
+{
+    const auto shownLongEnough = delay(minimumDelay);
+    const SessionStart start = (co_await attempt(oMain_->restore())).value.value_or(SessionStart::login);
+    co_await shownLongEnough;
+
+    // A session that ended meanwhile has already led to the sign-in page, where the user may be typing.
+    if (isClosed())
+        co_return start;
+    switch (start) {
+    case SessionStart::onboarding: MainRoute::toOnBoarding(); break;
+    case SessionStart::login: AuthRoute::toLogin(); break;
+    case SessionStart::chooseStore: MainRoute::toChooseStore(true); break;
+    case SessionStart::main: MainRoute::toMain(); break;
+    }
+    co_return start;
+}
+
+} // namespace dg

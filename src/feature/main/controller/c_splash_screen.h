@@ -1,0 +1,17 @@
+#pragma once
+
+#include "feature/main/session/c_main.h"
+#include "ui/controller.h"
+
+namespace dg {
+
+class CSplashScreen final : public Controller {
+public:
+    void onReady() override { start(); }
+    Task<SessionStart> start();
+
+private:
+    std::shared_ptr<CMain> oMain_ = find<CMain>();
+};
+
+} // namespace dg

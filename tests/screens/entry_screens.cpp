@@ -1,0 +1,39 @@
+#include "screens/screen_test.h"
+
+namespace dg::test {
+
+TEST_F(Screens, Splash)
+{
+    launch();
+    shoot();
+}
+
+TEST_F(Screens, SignInAndStore)
+{
+    start();
+    shoot();
+    click("login.submit");
+    shoot("errors");
+
+    fill("login.email", sandbox::demoEmail);
+    service.inject(Fault::status("/settings/stores", 500).once());
+    fill("login.password", QString(sandbox::demoPassword) + '\n');
+    advance(5s);
+    shoot("error");
+    click("Coba lagi");
+    shoot();
+    fill("chooseStore.search", "apotek\n");
+    shoot("empty");
+}
+
+TEST_F(Screens, OneTimeCode)
+{
+    service.shop().accounts.front().verified = false;
+    start();
+    fill("login.email", sandbox::demoEmail);
+    fill("login.password", QString(sandbox::demoPassword) + '\n');
+    type("1234");
+    shoot();
+}
+
+} // namespace dg::test

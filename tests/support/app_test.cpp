@@ -1,0 +1,91 @@
+#include "support/app_test.h"
+
+#include "app/dagangora_app.h"
+#include "feature/main/session/c_main.h"
+#include "repository/r_auth/r_auth.h"
+#include "repository/r_main/r_main.h"
+
+namespace dg::test {
+
+AppTest::AppTest(sandbox::SandboxOptions options) : SandboxTest(std::move(options))
+{
+    service.shop().print = [this](const QString& line) { printed << line; };
+    storage->values["dagangora.intro_seen"] = "1";
+}
+
+AppTest::~AppTest()
+{
+    service.recover();
+    quit();
+    service.shop().print = [](const QString&) {};
+}
+
+QWidget& AppTest::window() const
+{
+    return *app_;
+}
+
+void AppTest::settle()
+{
+    // A typing delay, then the answer, then the slide of the page that it opens.
+    for (const Duration step : {200ms, 200ms, 200ms})
+        advance(step);
+}
+
+void AppTest::launch()
+{
+    quit();
+    const Plugins plugins{.connectivity = connectivity,
+                          .secureStorage = storage,
+                          .geolocation = geolocation,
+                          .permissions = permissions,
+                          .urlLauncher = launcher};
+    const QString origin = service.origin();
+    app_ = std::make_unique<DagangoraApp>(AppEnvironment{plugins, folder.path(), {origin, origin, origin + "/chat/", true}});
+    app_->resize(1280, 820);
+    app_->start();
+    app_->show();
+    app_->activateWindow();
+    waitUntil([this] { return app_->isActiveWindow(); });
+    idle();
+}
+
+void AppTest::start()
+{
+    launch();
+    advance(2s);
+    settle();
+}
+
+void AppTest::quit()
+{
+    idle();
+    app_.reset();
+    idle();
+}
+
+void AppTest::startInShop()
+{
+    launch();
+    const auto session = find<CMain>();
+    const auto answer = await(find<RAuth>()->login({sandbox::demoEmail, sandbox::demoPassword}));
+    await(session->startSession(*answer.token, *answer.detail));
+    await(session->chooseStore(await(find<RMain>()->getStoreList({}, 1)).stores->front()));
+    idle();
+    Navigator::reset("/main/main");
+    settle();
+}
+
+void AppTest::open(const QString& route, std::any argument)
+{
+    Navigator::push(route, std::move(argument));
+    settle();
+}
+
+QString AppTest::lastCode() const
+{
+    static const QRegularExpression code(R"((\d{4,6})$)");
+    return code.match(printed.filter(code).value(printed.filter(code).size() - 1)).captured(1);
+}
+
+} // namespace dg::test

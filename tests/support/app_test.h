@@ -1,0 +1,52 @@
+#pragma once
+
+#include "support/driver.h"
+#include "support/fake_connectivity.h"
+#include "support/fake_plugins.h"
+#include "support/memory_storage.h"
+#include "support/service_test.h"
+#include "ui/controller.h"
+#include "ui/navigator.h"
+
+namespace dg {
+class DagangoraApp;
+}
+
+namespace dg::test {
+
+/// The real application in a window of 1280 by 820, against the sandbox.
+class AppTest : public SandboxTest, public Driver {
+public:
+    void settle() override;
+
+protected:
+    explicit AppTest(sandbox::SandboxOptions options = {});
+    ~AppTest() override;
+
+    /// Starts the program on what the device holds, ending a running one first, and waits for the splash page to go.
+    void start();
+    /// The same, but it stays on the splash page.
+    void launch();
+    void quit();
+    /// Starts signed in to the first store, in the main shell.
+    void startInShop();
+    /// Pushes a page, for a test that does not care about the way there.
+    void open(const QString& route, std::any argument = {});
+    /// The newest one-time code that the sandbox has printed.
+    QString lastCode() const;
+
+    QWidget& window() const override;
+
+    std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
+    std::shared_ptr<FakeConnectivity> connectivity = std::make_shared<FakeConnectivity>();
+    std::shared_ptr<FakeGeolocation> geolocation = std::make_shared<FakeGeolocation>();
+    std::shared_ptr<FakePermissions> permissions = std::make_shared<FakePermissions>();
+    std::shared_ptr<FakeUrlLauncher> launcher = std::make_shared<FakeUrlLauncher>();
+    /// The lines of the sandbox's output.
+    QStringList printed;
+
+private:
+    std::unique_ptr<DagangoraApp> app_;
+};
+
+} // namespace dg::test
