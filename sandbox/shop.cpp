@@ -1,8 +1,11 @@
 #include "sandbox/shop.h"
 
 #include "base/random.h"
+#include "sandbox/router.h"
 #include "sandbox/sandbox.h"
+
 #include "sandbox/state/catalog_json.h"
+#include <QRandomGenerator>
 
 namespace dg::sandbox {
 
@@ -10,6 +13,18 @@ QString Shop::signIn(Account& account)
 {
     account.tokens.append(newId("token") + u'-' + randomBytes(16).toHex());
     return account.tokens.last();
+}
+
+void Shop::sendCode(const QString& purpose, int digits)
+{
+    codes[purpose] = QString::number(QRandomGenerator::global()->bounded(100'000'000, 1'000'000'000)).right(digits);
+    print("Code to " + purpose + ": " + codes[purpose]);
+}
+
+void Shop::checkCode(const QString& purpose, const QString& code, std::string_view field) const
+{
+    if (!codes.contains(purpose) || codes[purpose] != code)
+        refuseField(field, "Kode OTP salah.");
 }
 
 std::unique_ptr<Shop> openShop(const SandboxOptions& options)

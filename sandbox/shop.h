@@ -28,11 +28,16 @@ struct Shop {
     QString newId(const QString& prefix) { return prefix + u'-' + QString::number(++lastId); }
     /// A new token of the account.
     QString signIn(Account& account);
+    /// Makes a one-time code for that purpose, such as "confirm sari@example.test", and prints it.
+    void sendCode(const QString& purpose, int digits = 6);
+    /// Refuses, as an error of that field, any code but the last one sent for the purpose.
+    void checkCode(const QString& purpose, const QString& code, std::string_view field) const;
 
     std::optional<QDateTime> fixedNow;
     std::function<void(const QString&)> print;
     QString origin;
     int lastId = 1000;
+    QHash<QString, QString> codes;
     std::deque<Account> accounts;
     std::deque<Store> stores;
 };

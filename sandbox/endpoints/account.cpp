@@ -26,12 +26,27 @@ Response signOut(const Call& call)
     return done("Anda sudah keluar.");
 }
 
+Response sendEmailCode(const Call& call)
+{
+    call.shop.sendCode("confirm " + call.account().email);
+    return done("Kode verifikasi sudah dikirim.");
+}
+
+Response confirmEmail(const Call& call)
+{
+    call.shop.checkCode("confirm " + call.account().email, call.text("two_factor_code"), "two_factor_code");
+    call.account().verified = true;
+    return done("Email berhasil diverifikasi.");
+}
+
 } // namespace
 
 void serveAccount(Router& router)
 {
     router.post("/authentication/signin", signIn);
     router.post("/authentication/signout", signOut);
+    router.post("/authentication/register/send-verify-code", sendEmailCode);
+    router.post("/authentication/register/mail-verification", confirmEmail);
 }
 
 } // namespace dg::sandbox
