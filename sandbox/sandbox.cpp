@@ -5,6 +5,17 @@
 #include "sandbox/shop.h"
 
 namespace dg::sandbox {
+namespace {
+
+Response listing(const std::list<Request>& requests)
+{
+    QByteArray lines;
+    for (const Request& request : requests)
+        lines += request.method + ' ' + request.path.toUtf8() + '\n';
+    return Response::raw(200, lines, {{"Content-Type", "text/plain"}});
+}
+
+} // namespace
 
 Sandbox::Sandbox(SandboxOptions options)
     : shop_(openShop(options)),
@@ -70,6 +81,8 @@ void Sandbox::serve(const Request& request, const Reply& reply)
 {
     if (request.method == "POST" && request.path.startsWith("/sandbox/"))
         return reply.send(control(request));
+    if (request.path == "/sandbox/requests")
+        return reply.send(listing(requests_));
 
     requests_.push_back(request);
     if (requests_.size() > 4000)

@@ -23,7 +23,7 @@ struct SandboxOptions {
 /// The stand-in for the service.
 ///
 /// Over HTTP, POST /sandbox/down, /up, /slow?ms=N, /status?code=N, /drop and /cut set a fault; each takes `path` and
-/// `times` too.
+/// `times` too. GET /sandbox/requests lists the method and path of what has arrived.
 class Sandbox {
 public:
     explicit Sandbox(SandboxOptions options = {});
