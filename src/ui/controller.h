@@ -36,16 +36,23 @@ std::shared_ptr<C> findController()
     return std::static_pointer_cast<C>(detail::findController(typeid(C)));
 }
 
+/// A controller for the route that is being built alone, even where another page has one of this type.
+template <class C, class... Arguments>
+std::shared_ptr<C> putOwn(Arguments&&... arguments)
+{
+    const Untracked untracked;
+    auto controller = std::make_shared<C>(std::forward<Arguments>(arguments)...);
+    Route::building()->adopt(typeid(C), controller);
+    return controller;
+}
+
 /// The open controller of this type, or a new one that ends with the route that is being built.
 template <class C, class... Arguments>
 std::shared_ptr<C> putOnce(Arguments&&... arguments)
 {
     if (auto existing = findController<C>())
         return existing;
-    const Untracked untracked;
-    auto controller = std::make_shared<C>(std::forward<Arguments>(arguments)...);
-    Route::building()->adopt(typeid(C), controller);
-    return controller;
+    return putOwn<C>(std::forward<Arguments>(arguments)...);
 }
 
 } // namespace dg

@@ -74,6 +74,9 @@ struct PickerFieldOptions {
     Prop<QString> value;
     Icon icon;
     Icon trailing = icons::expandMore;
+    /// Before `trailing`, such as a button that clears the value.
+    QWidget* suffix = nullptr;
+    QString helper;
     Action onTap;
     std::function<ErrorText()> validator;
     Prop<ErrorText> error;

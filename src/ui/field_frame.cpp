@@ -42,12 +42,12 @@ public:
         };
         auto* content = row({.gap = 10, .padding = {inset, 0, 10, 0}},
                             {options.icon ? icon(options.icon, 20, colors::hint) : nullptr,
-                             expanded(text(shown, {.size = 15, .color = ink, .maxLines = 1})),
+                             expanded(text(shown, {.size = 15, .color = ink, .maxLines = 1})), options.suffix,
                              options.trailing ? icon(options.trailing, 22) : nullptr});
         auto* body = new Pressable(
             {.id = options.id, .onTap = options.onTap, .enabled = options.enabled, .name = options.label},
             [this, height = options.height] { return outline(height); }, content);
-        setParts(body, footer({}, nullptr), options.icon ? inset + 30 : inset);
+        setParts(body, footer(options.helper, nullptr), options.icon ? inset + 30 : inset);
         Prop<QString>(shown).bind(this, [this](const QString& value) {
             isFilled_ = !value.isEmpty();
             revalidate();

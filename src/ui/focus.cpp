@@ -66,6 +66,15 @@ QWidget* onKey(QWidget* widget, KeyHandler handler, KeyScope scope)
     return widget;
 }
 
+QWidget* backOnEscape(QWidget* page)
+{
+    return onKey(page, [](const QKeyEvent& event) {
+        if (event.key() == Qt::Key_Escape && !event.isAutoRepeat())
+            Navigator::back();
+        return event.key() == Qt::Key_Escape;
+    });
+}
+
 bool offerKey(const QKeyEvent& event)
 {
     // The newest first, and from a copy, since a handler may open or close pages.

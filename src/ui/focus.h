@@ -25,6 +25,8 @@ enum class KeyScope { whileOnTop, always };
 /// Offers every key press to `handler` ahead of the focused control, for as long as `widget` lives: by default only
 /// while its page or overlay is the topmost. Returns `widget`.
 QWidget* onKey(QWidget* widget, KeyHandler handler, KeyScope scope = KeyScope::whileOnTop);
+/// Makes Esc go back from a page, as it does from an overlay. Returns `page`.
+QWidget* backOnEscape(QWidget* page);
 /// For the window: true when a handler has used the key.
 bool offerKey(const QKeyEvent& event);
 

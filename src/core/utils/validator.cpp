@@ -23,6 +23,9 @@ Error amount(const QString& value)
         return "Nominal tidak boleh kosong.";
     if (number->sign() <= 0)
         return "Nominal harus lebih dari 0.";
+    // Beyond this a JSON number is no longer exact.
+    if (!number->toInt64())
+        return "Nominal terlalu besar.";
     return std::nullopt;
 }
 

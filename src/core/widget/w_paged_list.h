@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/utils/paged_list.h"
+#include "core/utils/responsive.h"
 #include "ui/scroll.h"
 
 namespace dg {
+
+/// Leaves room below the last row for the page's floating button.
+inline constexpr ui::Insets clearOfFab{16, 16, 16, 92};
 
 struct WPagedListOptions {
     ui::Prop<QString> emptyText;
@@ -31,6 +35,16 @@ QWidget* WPagedList(const std::shared_ptr<C>& controller, const WPagedListOption
     return pagedList(controller, options, [controller, itemBuilder](int index) -> QWidget* {
         return itemBuilder(controller->items()[std::size_t(index)]);
     });
+}
+
+/// The grid that `options` describe, but a plain list on a phone.
+template <class C, class Build>
+QWidget* WPagedTiles(const std::shared_ptr<C>& controller, const WPagedListOptions& options, Build itemBuilder)
+{
+    WPagedListOptions onPhone = options;
+    onPhone.gridMaxExtent = onPhone.itemHeight = 0;
+    return responsive([=] { return WPagedList(controller, onPhone, itemBuilder); },
+                      [=] { return WPagedList(controller, options, itemBuilder); });
 }
 
 } // namespace dg

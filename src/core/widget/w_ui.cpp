@@ -25,6 +25,12 @@ QString orDash(const std::optional<QString>& text)
     return text.value_or("-");
 }
 
+QString dotted(QStringList parts)
+{
+    parts.removeAll(QString());
+    return parts.join(" · ");
+}
+
 Prop<bool> whileLoading(const Observable<Status>& status)
 {
     return [&status] { return status->isLoading(); };
@@ -55,8 +61,9 @@ QWidget* WSectionHeader(Prop<QString> title, const QString& action, Action onTap
 QWidget* WPill(Prop<QString> label, WTone tone, Icon symbol)
 {
     return box({.color = tone.background, .radius = pill, .padding = {10, 3}},
-               row({.gap = 4}, {symbol ? icon(symbol, 14, tone.foreground) : nullptr,
-                                text(std::move(label), {.size = 12, .weight = 600, .color = tone.foreground, .maxLines = 1})}));
+               row({.gap = 4},
+                   {symbol ? icon(symbol, 14, tone.foreground) : nullptr,
+                    text(std::move(label), {.size = 12, .weight = 600, .color = tone.foreground, .maxLines = 1})}));
 }
 
 QWidget* WIconBadge(Icon symbol, WTone tone, int size)
@@ -76,7 +83,8 @@ QWidget* WStatCard(Prop<QString> label, Prop<QString> value, WTone tone, Icon sy
         painter.setClipRect(QRectF(0, 0, bounds.width(), 3));
         painter.fillPath(roundedPath(bounds, 12), tone.foreground);
     };
-    auto* heading = row({.gap = 6}, {symbol ? icon(symbol, 18, tone.foreground) : nullptr, expanded(caption(std::move(label), 1))});
+    auto* heading =
+        row({.gap = 6}, {symbol ? icon(symbol, 18, tone.foreground) : nullptr, expanded(caption(std::move(label), 1))});
     auto* figure = text(std::move(value), {.size = 20, .weight = 800, .fit = true});
     return card(0, canvas({}, paintStrip, column({.gap = 6, .padding = {14, 16, 14, 14}}, {heading, figure})));
 }
@@ -84,17 +92,21 @@ QWidget* WStatCard(Prop<QString> label, Prop<QString> value, WTone tone, Icon sy
 QWidget* WInfoRow(Prop<QString> label, Prop<QString> value, bool emphasised)
 {
     const double size = emphasised ? 16 : 14;
-    return row({.gap = 16, .padding = {0, 5}, .align = Align::start, .justify = Justify::spaceBetween},
-               {text(std::move(label), {.size = size, .weight = emphasised ? 800 : 400, .color = emphasised ? colors::ink : colors::muted}),
-                text([value] { return value().isEmpty() ? " " : value(); },
-                     {.size = size, .weight = emphasised ? 800 : 600, .align = Qt::AlignRight})});
+    return row(
+        {.gap = 16, .padding = {0, 5}, .align = Align::start, .justify = Justify::spaceBetween},
+        {text(std::move(label),
+              {.size = size, .weight = emphasised ? 800 : 400, .color = emphasised ? colors::ink : colors::muted}),
+         text([value] { return value().isEmpty() ? " " : value(); },
+              {.size = size, .weight = emphasised ? 800 : 600, .align = Qt::AlignRight})});
 }
 
 QWidget* WShortcut(Icon symbol, const QString& label, Action onTap)
 {
-    auto* badge = box({.color = colors::primary, .radius = pill, .width = 48, .height = 48}, icon(symbol, 24, colors::white));
-    return pressable({.onTap = std::move(onTap)}, {.radius = 12, .padding = {2, 8}},
-                     column({.gap = 6, .align = Align::center}, {badge, text(label, {.size = 12, .weight = 600, .maxLines = 1})}));
+    auto* badge =
+        box({.color = colors::primary, .radius = pill, .width = 48, .height = 48}, icon(symbol, 24, colors::white));
+    return pressable(
+        {.onTap = std::move(onTap)}, {.radius = 12, .padding = {2, 8}},
+        column({.gap = 6, .align = Align::center}, {badge, text(label, {.size = 12, .weight = 600, .maxLines = 1})}));
 }
 
 QWidget* WEmptyState(const WEmptyStateOptions& options)
@@ -105,12 +117,14 @@ QWidget* WEmptyState(const WEmptyStateOptions& options)
                        ? nullptr
                        : box({.padding = {0, 10, 0, 0}, .minWidth = 160},
                              filledButton({.label = options.actionLabel, .onTap = options.onAction, .height = 44}));
-    return box({.padding = 24, .align = Qt::AlignVCenter},
-               maxWidth(360, column({.gap = 8, .align = Align::center},
-                                    {padded({0, 0, 0, 10}, badge),
-                                     text(options.title, {.size = 16, .weight = 700, .align = Qt::AlignHCenter, .maxLines = 8}),
-                                     text(options.message, {.color = colors::muted, .align = Qt::AlignHCenter, .maxLines = 8}),
-                                     action})));
+    return box(
+        {.padding = 24, .align = Qt::AlignVCenter},
+        maxWidth(360,
+                 column({.gap = 8, .align = Align::center},
+                        {padded({0, 0, 0, 10}, badge),
+                         text(options.title, {.size = 16, .weight = 700, .align = Qt::AlignHCenter, .maxLines = 8}),
+                         text(options.message, {.color = colors::muted, .align = Qt::AlignHCenter, .maxLines = 8}),
+                         action})));
 }
 
 QWidget* WPlaceholder(const WPlaceholderOptions& options)

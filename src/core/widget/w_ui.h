@@ -9,6 +9,8 @@ namespace dg {
 
 /// "-" for a missing text.
 QString orDash(const std::optional<QString>& text);
+/// The parts that are not empty, with " · " between them.
+QString dotted(QStringList parts);
 /// For a button's `loading` and the like.
 ui::Prop<bool> whileLoading(const Observable<Status>& status);
 
@@ -55,6 +57,14 @@ QWidget* WPlaceholder(const WPlaceholderOptions& options);
 QWidget* failurePlaceholder(const QString& message, ui::Action onRetry);
 /// A spinner, the failure with its retry, or `content`, which is built anew for each success.
 QWidget* whenLoaded(const Observable<Status>& status, ui::Action onRetry, ui::Builder content);
+/// The same for a page that keeps what it has: once there is `data`, a reload and its failure change nothing.
+template <class T>
+QWidget* whenPresent(const Observable<std::optional<T>>& data, const Observable<Status>& status, ui::Action onRetry,
+                     ui::Builder content)
+{
+    return ui::when([&data] { return data->has_value(); }, std::move(content),
+                    [&status, onRetry] { return whenLoaded(status, onRetry, [] { return ui::spinner(); }); });
+}
 
 /// `content` is built again when the window crosses the tablet width.
 QWidget* WFormPage(ui::Prop<QString> title, ui::Builder content);
