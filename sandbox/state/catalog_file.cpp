@@ -13,16 +13,14 @@ struct Entry {
     {
         return member(json, key).is_null() ? absent : decimalOf(member(json, key));
     }
-    bool flag(const std::string& key) const { return member(json, key) == true; }
+    bool flag(const std::string& key) const { return isTrue(member(json, key)); }
 
     template <class Read>
     auto list(const std::string& key, Read read) const
     {
         std::vector<std::invoke_result_t<Read, Entry>> entries;
-        for (const Json& entry : member(json, key)) {
-            if (entry.is_object())
-                entries.push_back(read(Entry{entry}));
-        }
+        for (const Json& entry : objectsOf(member(json, key)))
+            entries.push_back(read(Entry{entry}));
         return entries;
     }
 

@@ -18,6 +18,7 @@ public:
     explicit OneShotBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly); }
 
     bool isSequential() const override { return true; }
+    bool reset() override { return false; }
     qint64 bytesAvailable() const override { return bytes_.size() - position_ + QIODevice::bytesAvailable(); }
 
 private:
@@ -56,11 +57,16 @@ QNetworkRequest networkRequest(const HttpRequest& request)
     result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     result.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Qt would take a large catalogue, which compresses very well, for an attack.
+    result.setDecompressedSafetyCheckThreshold(request.maxBodySize);
     for (const auto& [name, value] : request.headers)
         result.setRawHeader(name.toUtf8(), value.toUtf8());
     if (request.body) {
         result.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
         result.setHeader(QNetworkRequest::ContentLengthHeader, request.body->size());
+    } else if (request.method == "POST") {
+        // Some servers refuse a POST that states no length.
+        result.setHeader(QNetworkRequest::ContentLengthHeader, 0);
     }
     return result;
 }
@@ -68,17 +74,23 @@ QNetworkRequest networkRequest(const HttpRequest& request)
 /// One request on its way. It times the phases itself, because Qt's own time-out looks like an abort.
 class Exchange final : public QObject {
 public:
-    Exchange(QNetworkReply* reply, const HttpRequest& request) : QObject(reply), reply_(reply)
+    Exchange(QNetworkReply* reply, const HttpRequest& request)
+        : QObject(reply), reply_(reply), unsent_(request.body ? request.body->size() : 0)
     {
         allow(request.connectTimeout);
         if (request.totalTimeout)
             deadline_.start(*request.totalTimeout, [this] { fail(Kind::timeout, "the answer took too long"); });
 
-        connect(reply, &QNetworkReply::uploadProgress, this, [this, request](qint64 sent, qint64 total) {
-            if (sent > 0)
-                allow(sent < total ? request.sendTimeout : request.receiveTimeout);
+        const auto progress = [this, request] { allow(unsent_ > 0 ? request.sendTimeout : request.receiveTimeout); };
+        // In spite of its name, this signal comes when the headers are out and the body may not be.
+        connect(reply, &QNetworkReply::requestSent, this, progress);
+        // The total that comes with this signal is, for a sequential body, only what was sent so far.
+        connect(reply, &QNetworkReply::uploadProgress, this, [this, progress, size = unsent_](qint64 sent) {
+            if (sent <= 0)
+                return;
+            unsent_ = size - sent;
+            progress();
         });
-        connect(reply, &QNetworkReply::requestSent, this, [this, request] { allow(request.receiveTimeout); });
         connect(reply, &QNetworkReply::readyRead, this, [this, request] {
             allow(request.receiveTimeout);
             body_ += reply_->readAll();
@@ -136,6 +148,7 @@ private:
     }
 
     QNetworkReply* reply_;
+    qint64 unsent_;
     QByteArray body_;
     Timer silence_;
     Timer deadline_;

@@ -8,9 +8,13 @@
 #include <map>
 
 namespace dg {
+
+class Watcher;
+
 namespace {
 
-Watcher* running = nullptr;
+// Guarded, since an effect may bring about the end of its own watcher and then read on.
+QPointer<Watcher> running;
 quint64 lastSerial = 0;
 // The oldest runs first: it may rebuild a part of the screen, and so end younger ones that would read what is gone.
 std::map<quint64, Watcher*> due;
@@ -23,19 +27,14 @@ public:
         : QObject(owner), effect_(std::make_shared<std::function<void()>>(std::move(effect)))
     {}
 
-    ~Watcher() override
-    {
-        due.erase(serial_);
-        if (running == this)
-            running = nullptr;
-    }
+    ~Watcher() override { due.erase(serial_); }
 
     void run()
     {
         // A new trigger lets go of everything that the last run read.
         trigger.reset();
         const auto effect = effect_; // it may delete its owner, and with it this watcher
-        const QScopedValueRollback scope(running, this);
+        const QScopedValueRollback scope(running, QPointer(this));
         (*effect)();
     }
 
@@ -71,7 +70,7 @@ void Notifier::track() const
     if (!running)
         return;
     if (!running->trigger)
-        running->trigger = std::make_shared<std::function<void()>>([watcher = running] { watcher->schedule(); });
+        running->trigger = std::make_shared<std::function<void()>>([watcher = running.data()] { watcher->schedule(); });
     if (listeners_.empty() || listeners_.back().lock() != running->trigger)
         attach(running->trigger);
 }
@@ -112,11 +111,11 @@ void unwatch(QObject* owner)
     }
 }
 
-Untracked::Untracked() : paused_(std::exchange(running, nullptr)) {}
+Untracked::Untracked() : paused_(std::exchange(running, nullptr).data()) {}
 
 Untracked::~Untracked()
 {
-    running = paused_;
+    running = static_cast<Watcher*>(paused_.data());
 }
 
 } // namespace dg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -97,7 +98,7 @@ public:
     ~Untracked();
 
 private:
-    class Watcher* paused_;
+    QPointer<QObject> paused_;
 };
 
 } // namespace dg

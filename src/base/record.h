@@ -47,6 +47,13 @@ struct Field : std::optional<T> {
 
     /// Without the key, for where two fields must have one type.
     const std::optional<T>& plain() const { return *this; }
+
+    /// The comparisons of `std::optional` are ambiguous between two of its heirs.
+    template <WireKey OtherKey, FieldKind OtherKind>
+    bool operator==(const Field<OtherKey, T, OtherKind>& other) const
+    {
+        return plain() == other.plain();
+    }
 };
 
 /// A text or a flag that the service sends in several forms; see `anyToString` and `anyToBool`.

@@ -27,6 +27,11 @@ void ManualClock::advance(Duration duration)
     elapsed_ = end;
 }
 
+std::optional<Duration> ManualClock::nextTimer() const
+{
+    return timers_.empty() ? std::nullopt : std::optional(timers_.begin()->first.first - elapsed_);
+}
+
 void ManualClock::schedule(TimerId id, Duration delay, std::function<void()> action)
 {
     timers_[{elapsed_ + std::max(delay, 0ms), id}] = std::move(action);

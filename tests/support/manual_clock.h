@@ -17,6 +17,8 @@ public:
     void advance(Duration duration);
     /// Sets the device's date and time, and fires nothing.
     void set(const QDateTime& time) { epoch_ = Duration(time.toMSecsSinceEpoch()) - elapsed_; }
+    /// How long it is until the next timer, if one is set.
+    std::optional<Duration> nextTimer() const;
 
     Duration epochTime() const override { return epoch_ + elapsed_; }
     Duration steadyTime() const override { return elapsed_; }

@@ -7,7 +7,7 @@ namespace dg {
 Task<std::optional<QString>> RISettings::getContactSupport()
 {
     const auto read = [](const Json& json) {
-        return unlessEmpty(anyToString(member(asObject(json), "whatsapp_contact")).value_or(QString()).trimmed());
+        return unlessEmpty(textOf(asObject(json), "whatsapp_contact").trimmed());
     };
     return api_->req(read, NetworkMethod::get, "/app/settings/components/contact-support");
 }

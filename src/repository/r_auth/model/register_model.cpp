@@ -3,18 +3,10 @@
 #include "base/json.h"
 
 namespace dg {
-namespace {
-
-QString textAt(const Json& json, std::string_view key)
-{
-    return anyToString(member(json, key)).value_or(QString());
-}
-
-} // namespace
 
 IdNameModel IdNameModel::fromJson(const Json& json)
 {
-    return {textAt(json, "id").trimmed(), textAt(json, "name")};
+    return {textOf(json, "id").trimmed(), textOf(json, "name")};
 }
 
 std::vector<IdNameModel> IdNameModel::listOf(const Json& json, std::string_view key)
@@ -44,7 +36,7 @@ Json EnBusinessParam::toJson() const
 
 BusinessResponseModel BusinessResponseModel::fromJson(const Json& json)
 {
-    return {textAt(json, "message"), textAt(json, "businessid").trimmed()};
+    return {textOf(json, "message"), textOf(json, "businessid").trimmed()};
 }
 
 } // namespace dg

@@ -5,25 +5,16 @@
 namespace dg {
 namespace {
 
-QString textAt(const Json& json, std::string_view key, const char* absent = "")
+QString amountOf(const Json& json, std::string_view key)
 {
-    return anyToString(member(json, key)).value_or(absent);
-}
-
-const Json& listAt(const Json& json, std::string_view key)
-{
-    static const Json empty = Json::array();
-    const Json& list = member(json, key);
-    return list.is_array() ? list : empty;
+    return anyToString(member(json, key)).value_or("0");
 }
 
 PricingApplied readApplied(const Json& json)
 {
-    PricingApplied applied{textAt(json, "discount_id"), textAt(json, "type"), anyToString(member(json, "amount"))};
-    for (const Json& gift : listAt(json, "gifts")) {
-        if (gift.is_object())
-            applied.gifts.append(textAt(gift, "name") + " x" + textAt(gift, "qty", "0"));
-    }
+    PricingApplied applied{textOf(json, "discount_id"), textOf(json, "type"), anyToString(member(json, "amount"))};
+    for (const Json& gift : objectsOf(member(json, "gifts")))
+        applied.gifts.append(textOf(gift, "name") + " x" + amountOf(gift, "qty"));
     return applied;
 }
 
@@ -32,7 +23,7 @@ PricingApplied readApplied(const Json& json)
 PricingPreviewResult PricingPreviewResult::fromJson(const Json& answer, const QStringList& keys)
 {
     const Json& preview = member(asObject(answer), "preview");
-    const auto total = [&](const char* key) { return textAt(member(preview, "totals"), key, "0"); };
+    const auto total = [&](const char* key) { return amountOf(member(preview, "totals"), key); };
     PricingPreviewResult result{.subtotal = total("subtotal"),
                                 .discount = total("discount"),
                                 .tax = total("tax"),
@@ -47,15 +38,13 @@ PricingPreviewResult PricingPreviewResult::fromJson(const Json& answer, const QS
                                 .rounding = total("rounding"),
                                 .voucherName = ifText(member(member(preview, "voucher"), "name"))};
 
-    const Json& lines = listAt(preview, "lines");
-    for (qsizetype i = 0; i < keys.size() && i < std::ssize(lines); ++i) {
+    const Json& lines = member(preview, "lines");
+    for (qsizetype i = 0; lines.is_array() && i < keys.size() && i < std::ssize(lines); ++i) {
         const Json& line = asObject(lines[std::size_t(i)]);
-        result.lines.push_back({keys[i], textAt(line, "unit_price", "0"), textAt(line, "subtotal", "0")});
+        result.lines.push_back({keys[i], amountOf(line, "unit_price"), amountOf(line, "subtotal")});
     }
-    for (const Json& applied : listAt(preview, "applied")) {
-        if (applied.is_object())
-            result.applied.push_back(readApplied(applied));
-    }
+    for (const Json& applied : objectsOf(member(preview, "applied")))
+        result.applied.push_back(readApplied(applied));
     return result;
 }
 

@@ -1,0 +1,67 @@
+#include "base/record_mapping.h"
+#include "support/waiting.h"
+
+namespace dg::test {
+namespace {
+
+struct Sample {
+    Field<"name", QString> name;
+    Field<"amount", Number> amount;
+    Field<"on", bool> on;
+    Field<"at", QDateTime> at;
+    LooseField<"code", QString> code;
+    SecretField<"token"> token;
+    Field<"parts", std::vector<Sample>> parts;
+    DG_RECORD(Sample);
+};
+
+DG_DEFINE_RECORD(Sample);
+
+} // namespace
+
+TEST(Record, WritesBackWhatItReadInItsOwnOrderWithoutNulls)
+{
+    const auto sample = Sample::fromJson(
+        R"({"parts":[{"amount":12.0,"parts":[]},{}],"other":1,"name":null,"code":7,"at":"2026-03-06T19:30:00Z","amount":12})"_js);
+
+    EXPECT_EQ(dumpJson(sample.toJson()),
+              R"({"amount":12,"at":"2026-03-06T19:30:00.000Z","code":"7","parts":[{"amount":12.0,"parts":[]},{}]})");
+    EXPECT_EQ(Sample::fromJson(sample.toJson()), sample);
+    EXPECT_NE(Sample{.name = ""}, Sample{});
+}
+
+TEST(Record, RefusesAValueOfAnotherType)
+{
+    for (const char* text : {"[]", "null", R"({"name":5})", R"({"amount":"5"})", R"({"amount":true})", R"({"on":1})",
+                             R"({"at":"besok"})", R"({"parts":{}})", R"({"parts":[null]})"})
+        EXPECT_THROW(Sample::fromJson(parseJson(text)), JsonError) << text;
+}
+
+TEST(Record, NeverShowsASecretHoweverDeepItLies)
+{
+    const Sample sample{.name = "Sari", .parts = std::vector{Sample{.token = "rahasia"}}};
+    EXPECT_TRUE(sample.toString().startsWith("Sample(name: Sari, amount: null"));
+    EXPECT_FALSE(sample.toString().contains("rahasia"));
+}
+
+TEST(Json, RefusesDeepNestingButNotBracketsInText)
+{
+    const QByteArray brackets(100000, '[');
+    EXPECT_THROW(parseJson(brackets + QByteArray(100000, ']')), JsonError);
+    EXPECT_THROW(parseJson(R"(["\\",)" + brackets + QByteArray(100001, ']')), JsonError);
+    EXPECT_TRUE(tryParseJson(R"(["\")" + brackets + R"("])"));
+}
+
+TEST(Json, ReadsLooseFlagsAndTexts)
+{
+    for (const Json& json : R"([true, -1, "1", "YES", "active"])"_js)
+        EXPECT_EQ(anyToBool(json), true) << json;
+    for (const Json& json : R"([false, 0.0, " yes", "no", ""])"_js)
+        EXPECT_EQ(anyToBool(json), false) << json;
+    for (const Json& json : R"([null, [], {}])"_js)
+        EXPECT_EQ(anyToBool(json), std::nullopt) << json;
+    EXPECT_EQ(anyToString("7.50"_js), "7.5");
+    EXPECT_EQ(anyToString("18446744073709551615"_js), "18446744073709552000.0");
+}
+
+} // namespace dg::test
