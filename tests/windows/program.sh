@@ -34,4 +34,82 @@ check_plugins() {
     wait_for "the receipt" grep -q "Halo dari Windows" "$scratch/sandbox.log"
 }
 
-check_shop_day() { :; }
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^Dagangora$' | tail -n 1)
+}
+
+open_program() {
+    timeout 300 wine "$folder/Dagangora.exe" &
+    running=$!
+    wait_for "the window" find_window
+    xdotool windowactivate --sync "$window"
+    wait_for "a still page" is_still
+}
+
+close_program() {
+    xdotool key alt+F4
+    wait "$running" || fail "closing the window gave the exit code $?"
+}
+
+# Spinners and slides move, so a page that stands still is ready for keys.
+is_still() {
+    local before
+    before=$(xwd -silent -id "$window" | cksum)
+    sleep 0.4
+    [ "$before" = "$(xwd -silent -id "$window" | cksum)" ]
+}
+
+# keys KEY...: a word that begins with "=" is typed as text.
+keys() {
+    local key
+    for key; do
+        if [[ $key == =* ]]; then xdotool type --delay 30 -- "${key:1}"; else xdotool key "$key"; fi
+    done
+    wait_for "a still page" is_still
+}
+
+# How many requests the sandbox has had whose path ends so.
+count() {
+    curl --silent --noproxy '*' "$SANDBOX_ORIGIN/sandbox/requests" | grep -c -- "$1\$" || true
+}
+
+has_had() {
+    [ "$(count "$1")" -ge "${2-1}" ]
+}
+
+# step NAME REQUEST KEY...: presses the keys, waits until the sandbox has that request, and takes a picture.
+step() {
+    local wanted=$(($(count "$2") + 1))
+    keys "${@:3}"
+    wait_for "$2" has_had "$2" "$wanted" || { picture failed && return 1; }
+    wait_for "a still page" is_still
+    picture "$1"
+}
+
+picture() {
+    xwd -silent -id "$window" | convert xwd:- "$screens/$1.png"
+}
+
+# check_shop_day PACKAGE FOLDER_FOR_PICTURES
+check_shop_day() {
+    folder=$1 screens=$2
+    rm -rf "$screens"
+    mkdir -p "$screens"
+
+    open_program
+    picture start
+    step signed-in /app/settings/stores =demo@dagangora.test Tab =demo12345 Return
+    step in-store /app/pos/components Tab Tab Return
+    close_program
+
+    local settings
+    settings=$(count /app/pos/components)
+    open_program
+    wait_for "the restored session" has_had /app/pos/components $((settings + 1))
+    picture restarted
+    close_program
+    expect "sign-ins" 1 "$(count /authentication/signin)"
+    # The second pattern is the same token in UTF-16.
+    ! LC_ALL=C grep -rlaP 'token-\d+-[0-9a-f]{32}|t\0o\0k\0e\0n\0-\0\d' "$profile" "$WINEPREFIX"/*.reg "$folder" ||
+        fail "the token lies in a file in the clear"
+}
