@@ -45,18 +45,19 @@ private:
             auto outcome = co_await attempt(obey(argument.section('=', 0, 0), argument.section('=', 1)));
             say(outcome ? *outcome : "failed");
         }
-        if (!context_.arguments.contains("stay"))
-            window()->close();
+        window()->close();
     }
 
     Task<QString> obey(QString command, QString value)
     {
         const Plugins& plugins = context_.plugins;
+        if (command == "key")
+            co_return key_ = value;
         if (command == "read")
-            co_return (co_await plugins.secureStorage->read("token")).value_or("nothing");
+            co_return (co_await plugins.secureStorage->read(key_)).value_or("nothing");
         if (command == "write" || command == "remove") {
-            co_await (command == "write" ? plugins.secureStorage->write("token", value)
-                                         : plugins.secureStorage->remove("token"));
+            co_await (command == "write" ? plugins.secureStorage->write(key_, value)
+                                         : plugins.secureStorage->remove(key_));
             co_return "done";
         }
         if (command == "launch")
@@ -84,6 +85,7 @@ private:
     }
 
     AppContext context_;
+    QString key_ = "token";
     bool started_ = false;
 };
 

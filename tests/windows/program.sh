@@ -42,7 +42,6 @@ open_program() {
     timeout 300 wine "$folder/Dagangora.exe" &
     running=$!
     wait_for "the window" find_window
-    xdotool windowactivate --sync "$window"
     wait_for "a still page" is_still
 }
 
@@ -51,12 +50,14 @@ close_program() {
     wait "$running" || fail "closing the window gave the exit code $?"
 }
 
-# Spinners and slides move, so a page that stands still is ready for keys.
+# Spinners and slides move, so a page on which only a caret changes is ready for keys.
 is_still() {
-    local before
-    before=$(xwd -silent -id "$window" | cksum)
-    sleep 0.4
-    [ "$before" = "$(xwd -silent -id "$window" | cksum)" ]
+    local look
+    xwd -silent -id "$window" >"$scratch/before"
+    for look in 1 2 3 4; do
+        sleep 0.4
+        [ "$(xwd -silent -id "$window" | cmp -l "$scratch/before" - | head -n 200 | wc -l)" -lt 200 ] || return 1
+    done
 }
 
 # keys KEY...: a word that begins with "=" is typed as text.
@@ -65,7 +66,6 @@ keys() {
     for key; do
         if [[ $key == =* ]]; then xdotool type --delay 30 -- "${key:1}"; else xdotool key "$key"; fi
     done
-    wait_for "a still page" is_still
 }
 
 # How many requests the sandbox has had whose path ends so.
@@ -90,8 +90,10 @@ picture() {
     xwd -silent -id "$window" | convert xwd:- "$screens/$1.png"
 }
 
-# check_shop_day PACKAGE FOLDER_FOR_PICTURES
+# check_shop_day PACKAGE FOLDER_FOR_PICTURES, after check_plugins
 check_shop_day() {
+    # The introduction has its own tests, so the probe marks it as seen.
+    probe "dagangora.intro_seen done" key=dagangora.intro_seen write=1
     folder=$1 screens=$2
     rm -rf "$screens"
     mkdir -p "$screens"

@@ -20,9 +20,7 @@ start_wine() {
 
     wine winecfg -v win10 >/dev/null 2>&1
     # Wine has none of Windows' faces, and falls back on a serif.
-    for face in Tahoma "Segoe UI" "MS Shell Dlg 2"; do
-        set_registry 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' "$face" REG_SZ Inter
-    done
+    set_registry 'HKCU\Software\Wine\Fonts\Replacements' Tahoma REG_SZ Inter
 }
 
 # set_registry KEY NAME TYPE VALUE
