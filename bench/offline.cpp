@@ -7,12 +7,17 @@
 #include "support/fake_connectivity.h"
 #include "support/service_test.h"
 
+#include <QThread>
+
+#include <atomic>
+
 namespace dg::bench {
 namespace {
 
 const QString store = "store-1";
 
-/// Serves a shop's downloads from ready bytes, so that the service's own work is not measured.
+/// Serves a shop's downloads from ready bytes and on a thread of its own, so that the service's own work is not
+/// measured.
 class Downloads {
 public:
     explicit Downloads(const BigShop& shop)
@@ -26,17 +31,36 @@ public:
             const Json page(customers.begin() + first, customers.begin() + std::min(first + 500, shop.customers));
             answers.push_back(dumpJson({{"version", 1}, {"last_page", pages}, {"customers", page}}));
         }
+
+        server_.reset(QThread::create([this] { serve(); }));
+        server_->start();
+        port_.wait(0);
     }
 
-    QString origin() const { return QString("http://127.0.0.1:%1").arg(server_.port()); }
+    ~Downloads()
+    {
+        server_->quit();
+        server_->wait();
+    }
+
+    QString origin() const { return QString("http://127.0.0.1:%1").arg(port_.load()); }
 
     /// The catalogue, then the pages of customers.
     QByteArrayList answers;
 
 private:
-    sandbox::HttpServer server_{0, [this](const sandbox::Request& request, const sandbox::Reply& reply) {
-                                    reply.send(sandbox::Response::raw(200, answers.at(request.query.value("page").toInt())));
-                                }};
+    void serve()
+    {
+        const sandbox::HttpServer server(0, [this](const sandbox::Request& request, const sandbox::Reply& reply) {
+            reply.send(sandbox::Response::raw(200, answers.at(request.query.value("page").toInt())));
+        });
+        port_ = server.port();
+        port_.notify_one();
+        QEventLoop().exec();
+    }
+
+    std::atomic<int> port_ = 0;
+    std::unique_ptr<QThread> server_;
 };
 
 struct Till {
@@ -84,7 +108,8 @@ void measureScans(const BigShop& shop, const OfflineTill& till)
         small.take([&] { finish(smallTill.pos->scanBarcode(smallShop.barcode(i * 7919))).detail.value(); });
     }
     report("offline barcode lookup, 99th percentile", big.percentile(99), 2);
-    report("offline barcode lookup, against twice its time on 200 variations", big.percentile(99), 2 * small.percentile(99));
+    report("offline barcode lookup, against twice its time on 200 variations", big.percentile(99),
+           2 * small.percentile(99));
 }
 
 void measureSearches(const OfflineTill& till)
@@ -93,7 +118,8 @@ void measureSearches(const OfflineTill& till)
     const auto category = finish(till.catalog->byBarcode(store, BigShop().barcode(0)))->categoryId();
     Samples samples;
     for (int i = 0; i < 1000; ++i) {
-        const ProductQuery query{.name = names[i % names.size()], .category = i % 3 == 0 ? category : std::nullopt, .page = 1 + i % 10};
+        const ProductQuery query{
+            .name = names[i % names.size()], .category = i % 3 == 0 ? category : std::nullopt, .page = 1 + i % 10};
         samples.take([&] { finish(till.pos->getProducts(query)); });
     }
     report("offline product page or search, 99th percentile", samples.percentile(99), 8);
@@ -130,7 +156,8 @@ void parseAndInsert(Sql& sql, const QByteArrayList& answers, std::vector<Json>& 
         for (const QByteArray& answer : answers) {
             const Json& body = parsed.emplace_back(parseJson(answer));
             for (const auto& [list, id, name] : {std::tuple("products", "id", "product_name"),
-                                                 {"stocks", "variation_id", "name"}, {"customers", "id", "name"}}) {
+                                                 {"stocks", "variation_id", "name"},
+                                                 {"customers", "id", "name"}}) {
                 for (const Json& row : member(body, list)) {
                     sql.execute("INSERT INTO Catalog VALUES (?, ?, ?, ?, NULL, ?)",
                                 {store, list, textOf(row, id), textOf(row, name), dumpJson(row)});

@@ -1,5 +1,7 @@
 #include "core/offline/indexed_catalog.h"
 
+#include "base/memory.h"
+
 namespace dg {
 namespace {
 
@@ -13,7 +15,7 @@ Task<Variations> readVariations(Task<std::vector<QByteArray>> rows)
         indexed.reserve(texts.size());
         for (const QByteArray& text : texts)
             indexed.emplace_back(CachedVariation{parseJson(text)}, text);
-        return std::make_shared<const VariationIndex>(std::move(indexed));
+        return std::make_shared<const VariationIndex>(indexed);
     });
 }
 
@@ -32,9 +34,7 @@ Task<Variations> patched(Task<Variations> previous, std::vector<IndexedVariation
 {
     Variations old = co_await std::move(previous);
     co_return co_await Worker::shared().run([old = std::move(old), upserts = std::move(upserts), deleted] {
-        std::vector<IndexedVariation> written = old->rows();
-        written.insert(written.end(), upserts.begin(), upserts.end());
-        return std::make_shared<const VariationIndex>(std::move(written), deleted);
+        return std::make_shared<const VariationIndex>(upserts, old.get(), deleted);
     });
 }
 
@@ -45,7 +45,7 @@ Task<Quantities> patched(Task<Quantities> previous, Quantities changes)
     co_return quantities;
 }
 
-/// Frees a copy on the worker thread: it is tens of thousands of small blocks.
+/// Frees a copy on the worker thread: its keys are tens of thousands of small blocks.
 template <class T>
 Task<> discard(std::optional<Task<T>> copy)
 {
@@ -78,7 +78,7 @@ EntriesByKind ofKind(const char* kind, CatalogEntries entries)
 
 } // namespace
 
-void IndexedCatalog::prepare(const QString& storeId)
+Task<> IndexedCatalog::prepare(QString storeId)
 {
     for (auto& [id, copy] : copies_) {
         if (id != storeId) {
@@ -86,9 +86,11 @@ void IndexedCatalog::prepare(const QString& storeId)
             discard(std::exchange(copy.stocks, std::nullopt));
         }
     }
-    variations(storeId);
-    stocks(storeId);
     db_->unsentStock(storeId).ignoreFailure();
+    const auto reading = std::pair(variations(storeId), stocks(storeId));
+    co_await attempt(reading.first);
+    co_await attempt(reading.second);
+    releaseFreeMemory();
 }
 
 Task<Variations> IndexedCatalog::variations(const QString& storeId)
@@ -114,8 +116,8 @@ Task<> IndexedCatalog::replace(QString storeId, CatalogDownload full, CatalogMet
     co_await db_->replaceCatalog(storeId, std::move(entries), meta);
 
     Copy& copy = copies_[storeId];
-    set(copy.variations, Worker::shared().run([written = std::move(full.variations.indexed)]() mutable {
-        return std::make_shared<const VariationIndex>(std::move(written));
+    set(copy.variations, Worker::shared().run([written = std::move(full.variations.indexed)] {
+        return std::make_shared<const VariationIndex>(written);
     }));
     set(copy.stocks, ready(std::move(full.stocks.quantities)));
 }

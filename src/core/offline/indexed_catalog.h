@@ -12,8 +12,8 @@ public:
 
     explicit IndexedCatalog(std::shared_ptr<OfflineDb> db) : db_(std::move(db)) {}
 
-    /// Starts reading this store's rows, and forgets those of the others.
-    void prepare(const QString& storeId);
+    /// Reads this store's rows ahead of the first scan, and forgets those of the others. Never fails.
+    Task<> prepare(QString storeId);
 
     Task<Variations> variations(const QString& storeId);
     Task<Quantities> stocks(const QString& storeId);

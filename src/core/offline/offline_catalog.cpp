@@ -1,5 +1,6 @@
 #include "core/offline/offline_catalog.h"
 
+#include "base/memory.h"
 #include "base/random.h"
 
 #include <QScopeGuard>
@@ -73,6 +74,7 @@ Task<bool> OfflineCatalog::runRefresh(QString storeId)
         holdBlob(storeId, meta.value);
     }
     co_await refreshCustomers(storeId, full);
+    releaseFreeMemory();
 
     if (current_.value_or(storeId) == storeId) {
         current_ = storeId;

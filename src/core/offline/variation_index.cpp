@@ -50,28 +50,55 @@ IndexedVariation::IndexedVariation(const CachedVariation& variation, QByteArray 
       text(std::move(text))
 {}
 
-VariationIndex::VariationIndex(std::vector<IndexedVariation> written, const std::vector<QString>& deleted)
+VariationIndex::VariationIndex(const std::vector<IndexedVariation>& written, const VariationIndex* previous,
+                               const std::vector<QString>& deleted)
 {
-    Positions latest(written.size());
-    for (quint32 i = 0; i < written.size(); ++i)
-        latest[written[i].id] = i;
+    std::vector<Row> all = previous ? previous->rows_ : std::vector<Row>();
+    for (const IndexedVariation& row : written)
+        all.push_back(
+            {row.id, row.name, row.productId, row.categoryId, row.barcode, {row.text.begin(), row.text.end()}});
+
+    Positions latest(all.size());
+    for (quint32 i = 0; i < all.size(); ++i)
+        latest[all[i].id] = i;
     for (const QString& id : deleted)
         latest.erase(id.toStdString());
 
     std::vector<quint32> order;
     for (const auto& [id, position] : latest)
         order.push_back(position);
-    std::ranges::sort(order, {}, [&](const quint32& i) { return std::tie(written[i].name, i); });
+    std::ranges::sort(order, {}, [&](const quint32& i) { return std::tie(all[i].name, i); });
     rows_.reserve(order.size());
     for (const quint32 i : order)
-        rows_.push_back(std::move(written[i]));
+        rows_.push_back(all[i]);
+    pack();
+    buildKeys();
+}
 
+void VariationIndex::pack()
+{
+    std::size_t size = 0;
+    for (Row& row : rows_) {
+        for (const std::string_view* field : row.fields())
+            size += field->size();
+    }
+    block_.reserve(size);
+    for (Row& row : rows_) {
+        for (std::string_view* field : row.fields()) {
+            block_ += *field;
+            *field = std::string_view(block_).substr(block_.size() - field->size());
+        }
+    }
+}
+
+void VariationIndex::buildKeys()
+{
     Positions products;
     ids_.reserve(rows_.size());
     barcodes_.reserve(rows_.size());
     keys_.reserve(rows_.size());
     for (quint32 i = 0; i < rows_.size(); ++i) {
-        const IndexedVariation& row = rows_[i];
+        const Row& row = rows_[i];
         ids_.emplace(row.id, i);
         if (!row.barcode.empty()) {
             quint32& owner = barcodes_.try_emplace(row.barcode, i).first->second;
@@ -79,7 +106,7 @@ VariationIndex::VariationIndex(std::vector<IndexedVariation> written, const std:
         }
         const quint32 product = products.try_emplace(row.productId, quint32(products.size())).first->second;
         keys_.push_back({quint32(foldedNames_.size()), quint32(row.name.size()), product});
-        foldedNames_ += folded(row.name);
+        foldedNames_ += folded(std::string(row.name));
     }
     productCount_ = products.size();
 }

@@ -2,6 +2,7 @@
 
 #include "core/offline/cached_variation.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace dg {
@@ -36,13 +37,11 @@ public:
         int total = 0;
     };
 
-    /// In the order of writing: a row replaces an earlier one with its id.
-    explicit VariationIndex(std::vector<IndexedVariation> written, const std::vector<QString>& deleted = {});
+    /// In the order of writing, after the rows of `previous`: a row replaces an earlier one with its id.
+    explicit VariationIndex(const std::vector<IndexedVariation>& written, const VariationIndex* previous = nullptr,
+                            const std::vector<QString>& deleted = {});
     VariationIndex(const VariationIndex&) = delete;
     VariationIndex& operator=(const VariationIndex&) = delete;
-
-    /// By name, and in the order of writing where names are equal.
-    const std::vector<IndexedVariation>& rows() const { return rows_; }
 
     std::optional<CachedVariation> byId(const QString& id) const { return find(ids_, id); }
     /// Of several, the one whose id sorts first.
@@ -52,6 +51,17 @@ public:
 private:
     using Positions = std::unordered_map<std::string_view, quint32>;
 
+    struct Row {
+        std::string_view id;
+        std::string_view name;
+        std::string_view productId;
+        std::string_view categoryId;
+        std::string_view barcode;
+        std::string_view text;
+
+        auto fields() { return std::array{&id, &name, &productId, &categoryId, &barcode, &text}; }
+    };
+
     /// All that a search by name reads of a row, packed so that it stays in the processor's cache.
     struct SearchKey {
         quint32 nameStart;
@@ -59,9 +69,14 @@ private:
         quint32 product;
     };
 
+    void pack();
+    void buildKeys();
     std::optional<CachedVariation> find(const Positions& positions, const QString& key) const;
 
-    std::vector<IndexedVariation> rows_;
+    /// By name, and in the order of writing where names are equal.
+    std::vector<Row> rows_;
+    /// What the rows point into. As one block it leaves no holes in the heap when the next download replaces it.
+    std::string block_;
     Positions ids_;
     Positions barcodes_;
     std::vector<SearchKey> keys_;

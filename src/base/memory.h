@@ -1,0 +1,8 @@
+#pragma once
+
+namespace dg {
+
+/// Hands freed memory back to the system, after the jobs that the shared worker holds now. For the end of large work.
+void releaseFreeMemory();
+
+} // namespace dg
