@@ -99,6 +99,7 @@ TEST(Task, ThatCanNeverEndLetsGoOfItsController)
 TEST(Task, LogsAFailureOnlyWhenNobodyAwaitedIt)
 {
     static QStringList warnings;
+    warnings.clear();
     const auto before = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings.append(text); });
     {
