@@ -1,15 +1,20 @@
 #include "core/routes/base_route.h"
 
+#include "feature/attendance/attendance_route.h"
 #include "feature/auth/auth_route.h"
+#include "feature/customer/customer_route.h"
 #include "feature/main/main_route.h"
+#include "feature/opening_balance/opening_balance_route.h"
+#include "feature/opname_stock/opname_stock_route.h"
+#include "feature/salary/salary_route.h"
 
 namespace dg {
 
 RouteList BaseRoute::route()
 {
     const std::vector<RouteList> features{
-        MainRoute::routes(),
-        AuthRoute::routes(),
+        MainRoute::routes(),       AuthRoute::routes(),   CustomerRoute::routes(),    OpeningBalanceRoute::routes(),
+        AttendanceRoute::routes(), SalaryRoute::routes(), OpnameStockRoute::routes(),
     };
     RouteList all;
     for (const RouteList& routes : features)

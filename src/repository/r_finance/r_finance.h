@@ -14,6 +14,8 @@ struct FinanceQuery {
     /// Nothing lists both types.
     std::optional<FinanceType> type;
     int page = 1;
+
+    bool operator==(const FinanceQuery&) const = default;
 };
 
 /// The book of income and expenses outside sales.

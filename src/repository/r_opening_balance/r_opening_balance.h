@@ -13,6 +13,8 @@ struct OpeningBalanceQuery {
     QString contact;
     QString search;
     int page = 1;
+
+    bool operator==(const OpeningBalanceQuery&) const = default;
 };
 
 /// Receivables and payables from before the shop began to use Dagangora.

@@ -1,6 +1,6 @@
 #include "feature/main/view/v_main.h"
-
 #include "core/widget/kit.h"
+#include "feature/finance/view/v_finance_list.h"
 #include "feature/main/session/c_main.h"
 
 namespace dg {
@@ -26,7 +26,7 @@ const std::vector<MainTab>& tabs()
 
         {"Kasir", icons::pointOfSale.outlined(), icons::pointOfSale, {}, true},
 
-        {"Keuangan", icons::accountBalanceWallet.outlined(), icons::accountBalanceWallet, {}},
+        {"Keuangan", icons::accountBalanceWallet.outlined(), icons::accountBalanceWallet, view<VFinanceList>},
 
         {"Lainnya", icons::gridView.outlined(), icons::gridView.round(), {}},
     };
@@ -36,18 +36,22 @@ const std::vector<MainTab>& tabs()
 QWidget* centerIcon(const MainTab& tab, const Prop<bool>& selected)
 {
     const auto style = [selected] {
-        return BoxStyle{.color = selected() ? colors::primaryDark : colors::primary, .radius = pill, .width = 40, .height = 40};
+        return BoxStyle{
+            .color = selected() ? colors::primaryDark : colors::primary, .radius = pill, .width = 40, .height = 40};
     };
     return box(style, icon([=] { return selected() ? tab.selectedIcon : tab.icon; }, 22, colors::white));
 }
 
 NavigationOptions navigation(const std::shared_ptr<CMain>& session)
 {
-    NavigationOptions options{.selected = session->tabIndex, .onSelect = [session](int index) { session->tabIndex = index; }};
+    NavigationOptions options{.selected = session->tabIndex,
+                              .onSelect = [session](int index) { session->tabIndex = index; }};
     for (const MainTab& tab : tabs()) {
         options.destinations.push_back({tab.label, tab.icon, tab.selectedIcon});
         if (tab.center)
-            options.destinations.back().badge = [&tab](const Prop<bool>& selected) { return centerIcon(tab, selected); };
+            options.destinations.back().badge = [&tab](const Prop<bool>& selected) {
+                return centerIcon(tab, selected);
+            };
     }
     return options;
 }
@@ -74,7 +78,8 @@ QWidget* VMain::build()
     auto* side = keyed(railClass, [session](WidthClass width) {
         return width == WidthClass::phone ? nullptr : rail(session, width == WidthClass::desktop);
     });
-    auto* bottom = responsive([session] { return navigationBar(navigation(session)); }, []() -> QWidget* { return nullptr; });
+    auto* bottom =
+        responsive([session] { return navigationBar(navigation(session)); }, []() -> QWidget* { return nullptr; });
     // Beside the navigation and not within it, so that a resize leaves the tab's page as it is.
     auto* content = keyed(selected, [](const MainTab* tab) { return tab->page ? tab->page() : nullptr; });
 

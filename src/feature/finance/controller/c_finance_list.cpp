@@ -1,0 +1,30 @@
+#include "feature/finance/controller/c_finance_list.h"
+
+namespace dg {
+
+void CFinanceList::onChangeType(std::optional<FinanceType> chosen)
+{
+    type = chosen;
+    refreshList();
+}
+
+void CFinanceList::onChangeRange(DateRange chosen)
+{
+    range = chosen;
+    refreshList();
+}
+
+void CFinanceList::onSearch()
+{
+    submitted_ = search.trimmed();
+    refreshList();
+}
+
+Task<PageResult<FinanceModel>> CFinanceList::fetchPage(FinanceQuery query, int page)
+{
+    query.page = page;
+    const auto answer = co_await rFinance_->getList(query);
+    co_return {answer.data.orEmpty(), answer.totalRows};
+}
+
+} // namespace dg

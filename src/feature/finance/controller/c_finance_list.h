@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/clock.h"
+#include "core/utils/paged_list.h"
+#include "repository/r_finance/r_finance.h"
+#include "ui/form.h"
+
+namespace dg {
+
+class CFinanceList final : public PagedList<FinanceModel, FinanceQuery> {
+public:
+    void onInit() override { refreshList(); }
+    void onChangeType(std::optional<FinanceType> chosen);
+    void onChangeRange(DateRange chosen);
+    void onSearch();
+
+    TextController search;
+    Observable<DateRange> range{{Clock::today(), Clock::today()}};
+    /// Nothing lists both types.
+    Observable<std::optional<FinanceType>> type;
+
+private:
+    FinanceQuery query() const override { return {.range = range(), .text = submitted_, .type = type()}; }
+    Task<PageResult<FinanceModel>> fetchPage(FinanceQuery query, int page) override;
+
+    std::shared_ptr<RFinance> rFinance_ = find<RFinance>();
+    QString submitted_;
+};
+
+} // namespace dg
