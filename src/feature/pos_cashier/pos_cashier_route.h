@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/observable.h"
+#include "feature/main/main_route.h"
+#include "feature/pos_cashier/pos_success_args.h"
+#include "ui/navigator.h"
+
+namespace dg {
+
+enum class PosDeskSection { pos, orders, summary };
+
+struct PosDesk {
+    /// What the desktop cashier shows beside its sidebar.
+    static inline Observable<PosDeskSection> section;
+};
+
+struct PosCashierRoute {
+    static constexpr auto search = "/pos-cashier/search";
+    static constexpr auto cart = "/pos-cashier/cart";
+    static constexpr auto listOrder = "/pos-cashier/list-order";
+    static constexpr auto orderDetail = "/pos-cashier/order-detail";
+    static constexpr auto payment = "/pos-cashier/payment";
+    static constexpr auto success = "/pos-cashier/success";
+    static constexpr auto summary = "/pos-cashier/summary";
+
+    static RouteList routes();
+
+    static void toSearch() { Navigator::push(search); }
+    static void toCart() { Navigator::push(cart); }
+    static void toListOrder() { Navigator::push(listOrder); }
+    static void toOrderDetail(QString billId) { Navigator::push(orderDetail, std::move(billId)); }
+    static void toPayment() { Navigator::push(payment); }
+    /// Takes the payment page's place, so that going back never shows that again.
+    static void toSuccess(PosSuccessArgs args) { Navigator::find(payment)->replaceWith(success, std::move(args)); }
+    static void toSummary() { Navigator::push(summary); }
+
+    static void backToCashier()
+    {
+        PosDesk::section = PosDeskSection::pos;
+        if (const RouteRef shell = Navigator::find(MainRoute::main); shell->isOpen())
+            shell->closeAbove();
+        else if (const auto open = Navigator::routes(); !open.empty())
+            open.front()->closeAbove();
+    }
+};
+
+} // namespace dg
