@@ -12,7 +12,13 @@ namespace {
 
 class Form final : public Wrapper {
 public:
-    Form(FormKey& key, QWidget* child) : Wrapper(child) { key.checkFields = check_; }
+    Form(FormKey& key, QWidget* child) : Wrapper(child)
+    {
+        key.checkFields = check_;
+        const Untracked untracked;
+        if (key.showsErrors)
+            key.showsErrors = !validate();
+    }
 
 private:
     bool validate()

@@ -39,12 +39,16 @@ public:
 class FormKey {
 public:
     /// Shows each field's error and says whether there is none. False while the form is not on the screen.
-    bool validate() const
+    bool validate()
     {
         const auto check = checkFields.lock();
-        return check && (*check)();
+        const bool isValid = check && (*check)();
+        showsErrors = check && !isValid;
+        return isValid;
     }
 
+    /// So that a form that is built again for another layout shows them too.
+    bool showsErrors = false;
     std::weak_ptr<std::function<bool()>> checkFields;
 };
 

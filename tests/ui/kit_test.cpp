@@ -1,0 +1,74 @@
+#include "core/widget/w_offline_banner.h"
+#include "ui/window_test.h"
+
+namespace dg::test {
+
+using KitTest = WindowTest;
+
+TEST_F(KitTest, TheSearchPickerWaitsForAPauseAndDropsLateAnswers)
+{
+    show([] { return text("page"); });
+    std::vector<std::pair<QString, Completer<std::vector<QString>>>> loads;
+    const auto picked = showSearchPicker<QString>({.title = "Pilih Kota",
+                                                   .load = [&](QString query) { return loads.emplace_back(query, Completer<std::vector<QString>>()).second.task(); },
+                                                   .label = [](const QString& city) { return city; }});
+    type(" ban ");
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[1].first, "ban");
+
+    loads[1].second.fail(std::make_exception_ptr(ConnectionFailure()));
+    settle();
+    click("Coba lagi");
+    loads[2].second.complete({"Bandung"});
+    loads[0].second.complete({"Aceh"});
+    settle();
+    click("Bandung");
+    EXPECT_EQ(await(picked), "Bandung");
+}
+
+TEST_F(KitTest, ADateRangeIsPickedAcrossMonthsAndWithinItsLimits)
+{
+    Observable<DateRange> range{monthRange(Clock::today())};
+    show([&] { return column({}, {WDateRangeButton(range, [&](DateRange picked) { range = picked; })}); });
+
+    for (const char* name : {"dateRange", "25", "Batal", "dateRange", "28", "Tahun berikutnya"})
+        click(name);
+    EXPECT_EQ(range(), monthRange(Clock::today()));
+    EXPECT_FALSE(isEnabled("2027-01-02"));
+    click("2027-01-01");
+    click("Pilih");
+    EXPECT_EQ(textOf("dateRange"), "28 Mar 2026 - 01 Jan 2027");
+    close();
+}
+
+TEST_F(KitTest, ASnackBarReplacesTheOneBeforeAndGoesByItself)
+{
+    WSnackBar::show("no window yet");
+    show([] { return text("page"); });
+    for (const char* message : {"one", "two", ""})
+        WSnackBar::show(message);
+    EXPECT_EQ(snackBar(), "two");
+    advance(5s);
+    EXPECT_EQ(snackBar(), "");
+}
+
+TEST(OfflineBanner, SaysWhatMatters)
+{
+    using Text = OfflineBannerText;
+    const QDateTime time({2026, 10, 1}, {9, 0});
+    const std::vector<std::pair<Text::State, std::optional<Text>>> cases{
+        {{.age = CacheAge::none}, std::nullopt},
+        {{.pending = 3, .failed = 1, .catalogTime = time}, Text{"Online", "3 transaksi menunggu sinkron. 1 gagal sinkron.", 1}},
+        {{.warnings = 2}, Text{"Sinkron selesai", "2 peringatan sinkron.", 1}},
+        {{.age = CacheAge::stale}, Text{"Sinkron selesai", "Data offline lebih dari 24 jam.", 0}},
+        {{.pending = 5, .age = CacheAge::expired, .syncing = true}, Text{"Menyinkronkan 5 transaksi…", "", 0}},
+        {{.status = ServerStatus::serverUnreachable, .age = CacheAge::none},
+         Text{"Server tidak bisa dijangkau, dicoba lagi otomatis", "Katalog offline belum ada.", 1}},
+        {{.status = ServerStatus::offline, .age = CacheAge::expired, .catalogTime = time, .syncing = true},
+         Text{"Offline: tidak ada internet", "Harga & stok per 01/10 09:00. Data offline lebih dari 72 jam: penjualan offline diblokir.", 2}},
+    };
+    for (const auto& [state, expected] : cases)
+        EXPECT_EQ(Text::of(state), expected) << expected.value_or(Text()).detail.toStdString();
+}
+
+} // namespace dg::test
