@@ -10,6 +10,8 @@ struct AppEnvironment {
     Plugins plugins;
     QString supportDirectory;
     BuildConfig config = BuildConfig::current();
+    /// Where backups of the offline queue go, if not to the user's documents.
+    std::optional<QString> exportDirectory;
 };
 
 } // namespace dg

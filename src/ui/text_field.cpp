@@ -194,7 +194,7 @@ private:
         const QScopedValueRollback displaying(isDisplaying_, true);
         if (line_) {
             line_->setText(edit.text);
-            line_->setCursorPosition(edit.caret);
+            line_->setCursorPosition(line_->hasFocus() ? edit.caret : 0);
         } else {
             area_->setPlainText(edit.text);
             QTextCursor cursor = area_->textCursor();
@@ -213,6 +213,9 @@ private:
         }
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             isFocused_ = event->type() == QEvent::FocusIn;
+        // A long text shows its start while it is read, and its end while it is written.
+        if (line_ && event->type() == QEvent::FocusIn && !line_->hasSelectedText() && line_->cursorPosition() == 0)
+            line_->end(false);
         if (event->type() == QEvent::FocusOut && options_.onLeave)
             options_.onLeave(QString(content_()));
         return false;

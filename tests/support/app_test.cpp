@@ -2,7 +2,9 @@
 
 #include "app/dagangora_app.h"
 #include "feature/main/session/c_main.h"
+#include "plugins/receipt_printer/printer_manager.h"
 #include "repository/r_auth/r_auth.h"
+#include "repository/r_device/r_device.h"
 #include "repository/r_main/r_main.h"
 
 namespace dg::test {
@@ -39,9 +41,10 @@ void AppTest::launch()
                           .secureStorage = storage,
                           .geolocation = geolocation,
                           .permissions = permissions,
+                          .printerManager = std::make_shared<PrinterManager>(PrinterNetwork{.port = printer.port()}),
                           .urlLauncher = launcher};
     const QString origin = service.origin();
-    app_ = std::make_unique<DagangoraApp>(AppEnvironment{plugins, folder.path(), {origin, origin, origin + "/chat/", true}});
+    app_ = std::make_unique<DagangoraApp>(AppEnvironment{plugins, folder.path(), {origin, origin, origin + "/chat/", true}, folder.path()});
     app_->resize(1280, 820);
     app_->start();
     app_->show();
@@ -80,6 +83,17 @@ void AppTest::open(const QString& route, std::any argument)
 {
     Navigator::push(route, std::move(argument));
     settle();
+}
+
+void AppTest::registerPrinter(bool autoPrint)
+{
+    await(find<RDevice>()->storeDevice({.id = "printer", .ip = "127.0.0.1", .name = "Printer Kasir", .autoPrint = autoPrint}));
+}
+
+QString AppTest::receipt(std::size_t number)
+{
+    waitUntil([&] { return printer.receipts.size() >= number; });
+    return printer.receipts[number - 1].text;
 }
 
 QString AppTest::lastCode() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/printer.h"
 #include "support/driver.h"
 #include "support/fake_connectivity.h"
 #include "support/fake_plugins.h"
@@ -32,6 +33,10 @@ protected:
     void startInShop();
     /// Pushes a page, for a test that does not care about the way there.
     void open(const QString& route, std::any argument = {});
+    /// Registers the sandbox's printer, as the printer pages would.
+    void registerPrinter(bool autoPrint = false);
+    /// The text of the printer's receipt of that number, counted from 1, once it has arrived.
+    QString receipt(std::size_t number = 1);
     /// The newest one-time code that the sandbox has printed.
     QString lastCode() const;
 
@@ -42,6 +47,7 @@ protected:
     std::shared_ptr<FakeGeolocation> geolocation = std::make_shared<FakeGeolocation>();
     std::shared_ptr<FakePermissions> permissions = std::make_shared<FakePermissions>();
     std::shared_ptr<FakeUrlLauncher> launcher = std::make_shared<FakeUrlLauncher>();
+    sandbox::Printer printer;
     /// The lines of the sandbox's output.
     QStringList printed;
 

@@ -7,14 +7,28 @@
 #include "feature/opening_balance/opening_balance_route.h"
 #include "feature/opname_stock/opname_stock_route.h"
 #include "feature/salary/salary_route.h"
+#include "feature/device/device_route.h"
+#include "feature/main/main_route.h"
+#include "feature/offline/offline_route.h"
+#include "feature/struk/struk_route.h"
 
 namespace dg {
 
 RouteList BaseRoute::route()
 {
     const std::vector<RouteList> features{
-        MainRoute::routes(),       AuthRoute::routes(),   CustomerRoute::routes(),    OpeningBalanceRoute::routes(),
-        AttendanceRoute::routes(), SalaryRoute::routes(), OpnameStockRoute::routes(),
+        // clang-format off
+        MainRoute::routes(),
+        AuthRoute::routes(),
+        DeviceRoute::routes(),
+        CustomerRoute::routes(),
+        OpeningBalanceRoute::routes(),
+        StrukRoute::routes(),
+        AttendanceRoute::routes(),
+        SalaryRoute::routes(),
+        OpnameStockRoute::routes(),
+        OfflineRoute::routes(),
+        // clang-format on
     };
     RouteList all;
     for (const RouteList& routes : features)

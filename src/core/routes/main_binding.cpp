@@ -4,6 +4,7 @@
 #include "core/offline/pricing_preview.h"
 #include "core/offline/r_offline_pos.h"
 #include "core/offline/sync_worker.h"
+#include "core/printer/printer_service.h"
 #include "core/storage/database_helper.h"
 #include "core/storage/intro_storage.h"
 #include "core/utils/location.h"
@@ -80,6 +81,7 @@ void MainBinding::dependencies(const AppEnvironment& environment)
     put<ROpnameStock>(make_shared<RIOpnameStock>(api));
     put<LocationService>(make_shared<DeviceLocationService>(plugins.geolocation));
     put<PricingPreview>(make_shared<OfflineAwarePricingPreview>(make_shared<HttpPricingPreview>(api), sales, guard, storeId));
+    put<PrinterService>(make_shared<PrinterService>(make_shared<ThermalPrinterTransport>(plugins.printerManager)));
 }
 
 void MainBinding::release()

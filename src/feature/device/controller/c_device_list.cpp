@@ -1,0 +1,27 @@
+#include "feature/device/controller/c_device_list.h"
+
+#include "feature/device/device_route.h"
+
+namespace dg {
+
+Task<> CDeviceList::onGetData()
+{
+    if (auto stored = co_await track(status, rDevice_->getDevices()))
+        devices = std::move(*stored);
+}
+
+Task<> CDeviceList::add(Task<std::optional<DeviceTypeModel>> chosenType)
+{
+    if (const auto type = co_await chosenType) {
+        co_await DeviceRoute::toFind(*type);
+        co_await onGetData();
+    }
+}
+
+Task<> CDeviceList::edit(DeviceModel device)
+{
+    co_await DeviceRoute::toEdit(device);
+    co_await onGetData();
+}
+
+} // namespace dg

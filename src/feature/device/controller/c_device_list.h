@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/utils/screen_controller.h"
+#include "repository/r_device/r_device.h"
+
+namespace dg {
+
+class CDeviceList final : public ScreenController {
+public:
+    void onInit() override { onGetData(); }
+
+    Task<> onGetData();
+    Task<> add(Task<std::optional<DeviceTypeModel>> chosenType);
+    Task<> edit(DeviceModel device);
+
+    Observable<std::vector<DeviceModel>> devices;
+    Observable<Status> status;
+
+private:
+    std::shared_ptr<RDevice> rDevice_ = find<RDevice>();
+};
+
+} // namespace dg

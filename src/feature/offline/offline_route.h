@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/navigator.h"
+
+namespace dg {
+
+struct OfflineRoute {
+    static constexpr auto queue = "/offline/queue";
+
+    static RouteList routes();
+
+    static void toQueue() { Navigator::push(queue); }
+};
+
+} // namespace dg

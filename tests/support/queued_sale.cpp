@@ -1,0 +1,30 @@
+#include "support/queued_sale.h"
+
+#include "base/random.h"
+#include "core/offline/offline_sales.h"
+#include "sandbox/seed/grocery.h"
+#include "support/waiting.h"
+#include "ui/locator.h"
+
+namespace dg::test {
+
+OutboxRow queueSale()
+{
+    namespace coffee = sandbox::demoCoffee;
+    const auto sales = find<OfflineSales>();
+    const QString store = "store-1";
+    const PosPaymentModel cash = sales->catalog->payments(store).at(0);
+    const EnPricingPreviewParam request{
+        .items = {{.key = "line", .id = coffee::id, .productId = coffee::productId, .qty = "1"}},
+        .paymentMethodId = cash.id,
+        .amount = "50000"};
+    return await(sales->save({.storeId = store,
+                              .clientId = "mob-" + randomUuid(),
+                              .request = request,
+                              .priced = await(sales->preview(store, request)),
+                              .lines = {{.name = coffee::name, .qty = 1}},
+                              .method = cash,
+                              .amount = request.amount}));
+}
+
+} // namespace dg::test
