@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "core/offline/offline_sales.h"
+#include "core/offline/sync_worker.h"
 #include "sandbox/seed/grocery.h"
 #include "support/waiting.h"
 #include "ui/locator.h"
@@ -18,13 +19,15 @@ OutboxRow queueSale()
         .items = {{.key = "line", .id = coffee::id, .productId = coffee::productId, .qty = "1"}},
         .paymentMethodId = cash.id,
         .amount = "50000"};
-    return await(sales->save({.storeId = store,
-                              .clientId = "mob-" + randomUuid(),
-                              .request = request,
-                              .priced = await(sales->preview(store, request)),
-                              .lines = {{.name = coffee::name, .qty = 1}},
-                              .method = cash,
-                              .amount = request.amount}));
+    const OutboxRow row = await(sales->save({.storeId = store,
+                                             .clientId = "mob-" + randomUuid(),
+                                             .request = request,
+                                             .priced = await(sales->preview(store, request)),
+                                             .lines = {{.name = coffee::name, .qty = 1}},
+                                             .method = cash,
+                                             .amount = request.amount}));
+    await(find<SyncWorker>()->refreshCounts());
+    return row;
 }
 
 } // namespace dg::test

@@ -25,11 +25,13 @@ QWidget* warnings(const Queue& c)
         return nullptr;
     const auto unseen = std::ranges::count(c->conflicts(), false, &ConflictEntry::seen);
     const auto warning = [](const ConflictEntry& entry) {
-        return tile({.leading = entry.seen ? WIconBadge(icons::info.outlined(), WTone::neutral) : WIconBadge(icons::warningAmber, WTone::warning),
+        return tile({.leading = entry.seen ? WIconBadge(icons::info.outlined(), WTone::neutral)
+                                           : WIconBadge(icons::warningAmber, WTone::warning),
                      .title = entry.offlineNo,
                      .subtitle = entry.message});
     };
-    return column({.gap = 8}, {WSectionHeader("Peringatan sinkron (" + QString::number(unseen) + " baru)", "Tandai dibaca", [c] { c->markReviewed(); }),
+    return column({.gap = 8}, {WSectionHeader("Peringatan sinkron (" + QString::number(unseen) + " baru)",
+                                              "Tandai dibaca", [c] { c->markReviewed(); }),
                                WPanel({.padding = {0, 4}}, column({}, divided(each(c->conflicts(), warning))))});
 }
 
@@ -37,7 +39,8 @@ QWidget* head(const Queue& c)
 {
     const auto hasFailed = [c] { return std::ranges::count(c->rows(), OutboxStatus::failed, &OutboxRow::status) > 0; };
     const auto retryAll = [c] {
-        return outlinedButton({.label = "Kirim ulang semua yang gagal", .icon = icons::refresh, .onTap = [c] { c->retry(); }});
+        return outlinedButton(
+            {.label = "Kirim ulang semua yang gagal", .icon = icons::refresh, .onTap = [c] { c->retry(); }});
     };
     const auto nothingQueued = [] {
         return padded({0, 48}, WEmptyState({.icon = icons::cloudDone.outlined(),
@@ -47,7 +50,8 @@ QWidget* head(const Queue& c)
     };
     // Not before the first load has answered: it would say for a moment that all is sent.
     const auto isEmpty = [c] { return c->hasLoaded() && c->rows->empty(); };
-    return column({.gap = 12}, {dynamic([c] { return warnings(c); }), when(hasFailed, retryAll), when(isEmpty, nothingQueued)});
+    return column({.gap = 12},
+                  {dynamic([c] { return warnings(c); }), when(hasFailed, retryAll), when(isEmpty, nothingQueued)});
 }
 
 QWidget* statusPill(const QString& status)
@@ -69,12 +73,16 @@ QWidget* saleCard(const Queue& c, const OutboxRow& sale)
     if (sale.lastError && OutboxStatus::isUnsent(sale.status))
         details << *sale.lastError;
 
-    auto* retry = sale.status == OutboxStatus::failed
-                      ? iconButton({.icon = icons::refresh, .toolTip = "Kirim ulang", .onTap = [c, id = sale.clientId] { c->retry(id); }})
-                      : nullptr;
-    auto* reprint = iconButton({.icon = icons::print.outlined(), .toolTip = "Cetak ulang", .onTap = [c, sale] { c->reprint(sale); }});
-    auto* texts = column({.gap = 4}, {wrap(8, {text(sale.offlineNo, {.size = 15, .weight = 700, .maxLines = 1}), statusPill(sale.status)}),
-                                      caption(details.join(" · "), 4), text(Formatter::currency(sale.total), {.size = 15, .weight = 700})});
+    auto* retry = sale.status == OutboxStatus::failed ? iconButton({.icon = icons::refresh,
+                                                                    .toolTip = "Kirim ulang",
+                                                                    .onTap = [c, id = sale.clientId] { c->retry(id); }})
+                                                      : nullptr;
+    auto* reprint = iconButton(
+        {.icon = icons::print.outlined(), .toolTip = "Cetak ulang", .onTap = [c, sale] { c->reprint(sale); }});
+    auto* texts =
+        column({.gap = 4},
+               {wrap(8, {text(sale.offlineNo, {.size = 15, .weight = 700, .maxLines = 1}), statusPill(sale.status)}),
+                caption(details.join(" · "), 4), text(Formatter::currency(sale.total), {.size = 15, .weight = 700})});
     return WPanel({.padding = {16, 14, 8, 14}}, row({}, {expanded(texts), retry, reprint}));
 }
 
@@ -83,13 +91,17 @@ QWidget* saleCard(const Queue& c, const OutboxRow& sale)
 QWidget* VSyncQueue::build()
 {
     const auto c = putOnce<CSyncQueue>();
-    const auto state = [c, revision = 0]() mutable { return ListState{int(c->rows->size()), ++revision}; };
-    auto* sales = list({.padding = 16, .gap = 12, .maxWidth = 720, .header = head(c), .onRefresh = [c] { return c->load(); }}, state,
-                       [c](int index) { return saleCard(c, c->rows()[std::size_t(index)]); });
-    return page({.title = "Antrean Offline",
-                 .actions = {iconButton({.icon = icons::sync, .toolTip = "Sinkron sekarang", .onTap = [c] { c->syncNow(); }}),
-                             iconButton({.icon = icons::download.outlined(), .toolTip = "Ekspor cadangan", .onTap = [c] { askAndExport(c); }})}},
-                column({}, {WOfflineBanner(), expanded(sales)}));
+    auto state = [c, revision = 0]() mutable { return ListState{int(c->rows->size()), ++revision}; };
+    auto* sales =
+        list({.padding = 16, .gap = 12, .maxWidth = 720, .header = head(c), .onRefresh = [c] { return c->load(); }},
+             state, [c](int index) { return saleCard(c, c->rows()[std::size_t(index)]); });
+    return page(
+        {.title = "Antrean Offline",
+         .actions = {iconButton({.icon = icons::sync, .toolTip = "Sinkron sekarang", .onTap = [c] { c->syncNow(); }}),
+                     iconButton({.icon = icons::download.outlined(),
+                                 .toolTip = "Ekspor cadangan",
+                                 .onTap = [c] { askAndExport(c); }})}},
+        column({}, {WOfflineBanner(), expanded(sales)}));
 }
 
 } // namespace dg
