@@ -100,4 +100,14 @@ QWidget* pressable(const PressOptions& options, std::function<BoxStyle()> style,
                          : named(options.id, box(std::move(style), child));
 }
 
+QWidget* deliberate(QWidget* button)
+{
+    struct Filter final : QObject {
+        using QObject::QObject;
+        bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::MouseButtonDblClick; }
+    };
+    button->installEventFilter(new Filter(button));
+    return button;
+}
+
 } // namespace dg::ui

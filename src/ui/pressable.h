@@ -46,4 +46,7 @@ private:
 QWidget* pressable(const PressOptions& options, const BoxStyle& style, QWidget* child);
 QWidget* pressable(const PressOptions& options, std::function<BoxStyle()> style, QWidget* child);
 
+/// For a button that turns up under the mouse: the second half of a double click does not press it. Returns `button`.
+QWidget* deliberate(QWidget* button);
+
 } // namespace dg::ui

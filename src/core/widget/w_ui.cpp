@@ -155,9 +155,18 @@ QWidget* whenLoaded(const Observable<Status>& status, Action onRetry, Builder co
 
 QWidget* WFormPage(Prop<QString> title, Builder content)
 {
+    // Restyled and not built anew, so that the fields' errors survive a resize.
+    const auto ground = [] { return BoxStyle{.color = Breakpoints::isTablet() ? colors::background : colors::white}; };
+    const auto seat = [] {
+        return Breakpoints::isTablet() ? BoxStyle{.align = Qt::AlignHCenter | Qt::AlignTop} : BoxStyle();
+    };
+    const auto sheet = [] {
+        return Breakpoints::isTablet()
+                   ? BoxStyle{.color = colors::white, .border = colors::line, .radius = 12, .padding = 24, .width = 480}
+                   : BoxStyle();
+    };
     return page({.title = std::move(title)},
-                responsive([=] { return box({.color = colors::white}, scrollView({.padding = 24}, content())); },
-                           [=] { return scrollView({.padding = 24}, WMaxWidth(480, card(24, content()))); }));
+                box(ground, scrollView({.padding = 24}, box(seat, box(sheet, content())))));
 }
 
 QWidget* WGrid(int columns, int spacing, const Children& children)

@@ -66,7 +66,7 @@ QWidget* whenPresent(const Observable<std::optional<T>>& data, const Observable<
                     [&status, onRetry] { return whenLoaded(status, onRetry, [] { return ui::spinner(); }); });
 }
 
-/// `content` is built again when the window crosses the tablet width.
+/// From the tablet width on, the content sits in a card.
 QWidget* WFormPage(ui::Prop<QString> title, ui::Builder content);
 QWidget* WGrid(int columns, int spacing, const ui::Children& children);
 /// At the top, in the middle, and at most that wide.
