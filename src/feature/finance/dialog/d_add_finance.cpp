@@ -52,7 +52,7 @@ public:
             c->formKey,
             column({.gap = 16},
                    {text("Tambah Catatan Keuangan", {.size = 18, .weight = 800}), type,
-                    column({.gap = 10}, {name, date, amount, categoryField(), paymentField(), shift, detail}), save}));
+                    column({.gap = 12}, {name, date, amount, categoryField(), paymentField(), shift, detail}), save}));
     }
 
 private:

@@ -123,11 +123,11 @@ QWidget* bottomActions(const DetailController& c)
                                         .color = colors::danger}));
 
     const QString payLabel = wordsFor(c->record().kind).pay + " · sisa " + Formatter::currency(c->record().due);
-    auto* pay = c->mayPay() ? filledButton({.id = "opening-pay",
-                                            .label = payLabel,
-                                            .onTap = [c] { takePayment(c); },
-                                            .enabled = isIdle,
-                                            .height = 52})
+    auto* pay = c->mayPay() ? deliberate(filledButton({.id = "opening-pay",
+                                                       .label = payLabel,
+                                                       .onTap = [c] { takePayment(c); },
+                                                       .enabled = isIdle,
+                                                       .height = 52}))
                             : nullptr;
     return actionBar(maxWidth(contentWidth,
                               column({.gap = 8}, {minor.empty() ? nullptr : WGrid(int(minor.size()), 8, minor), pay})));

@@ -119,7 +119,7 @@ QWidget* fields(const FormController& c)
                                          .minLines = 2,
                                          .maxLines = 4});
 
-    return form(c->formKey, column({.gap = 12}, {text(words.formIntro, {.size = 13, .color = colors::muted}),
+    return form(c->formKey, column({.gap = 16}, {text(words.formIntro, {.size = 13, .color = colors::muted}),
                                                  contactField(c), amount, date, dueDate, oldRef, note}));
 }
 

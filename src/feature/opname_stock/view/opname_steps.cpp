@@ -95,7 +95,7 @@ QWidget* countCard(const Wizard& c, const EnOpnameItem& line)
                          {stepper(icons::remove, "Kurangi", [c, id] { c->decrease(id); }), box({.width = 96}, count),
                           stepper(icons::add, "Tambah", [c, id] { c->increase(id); }),
                           box({.height = 48, .align = Qt::AlignVCenter}, unitChoice(c, line))});
-    return card(14, column({.gap = 2}, {lineName(line), caption(systemStock(line)), space(4), controls}));
+    return card(14, column({.gap = 2}, {lineName(line), caption(systemStock(line)), space(8), controls}));
 }
 
 QWidget* reviewCard(const EnOpnameItem& line)

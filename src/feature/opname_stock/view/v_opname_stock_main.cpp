@@ -41,12 +41,13 @@ QWidget* buttons(const Wizard& c)
         if (!c->back())
             c->route()->close();
     };
-    auto* forward = when(
-        [c] { return c->step() == COpnameStockMain::lastStep; },
-        [c] {
-            return WButton({.label = "Proses", .onTap = [c] { c->process(); }, .loading = whileLoading(c->status)});
-        },
-        [c] { return WButton({.label = "Selanjutnya", .onTap = [c] { c->next(); }}); });
+    auto* forward =
+        when([c] { return c->step() == COpnameStockMain::lastStep; },
+             [c] {
+                 return deliberate(
+                     WButton({.label = "Proses", .onTap = [c] { c->process(); }, .loading = whileLoading(c->status)}));
+             },
+             [c] { return WButton({.label = "Selanjutnya", .onTap = [c] { c->next(); }}); });
     return actionBar(maxWidth(
         contentWidth - 32,
         WGrid(2, 12, {textButton({.id = "opname.back", .label = "Kembali", .onTap = goBack, .height = 48}), forward})));
