@@ -33,7 +33,8 @@ Json stocksSince(const Call& call, qint64 cursor)
 Response catalog(const Call& call)
 {
     Catalog& catalog = call.store().catalog;
-    auto products = bookOf(call).products.since(call.query("since").toLongLong(), jsonList(catalog.variations, variationJson), "id", catalog.version);
+    auto products = bookOf(call).products.since(call.query("since").toLongLong(),
+                                                jsonList(catalog.variations, variationJson), "id", catalog.version);
     Json stocks = stocksSince(call, 0);
 
     Json body = termsJson(call.store());
@@ -41,7 +42,8 @@ Response catalog(const Call& call)
     body["stocks"] = std::move(stocks);
     body["stock_cursor"] = catalog.stockCursor;
     // The version stands for the products, so the tag is the same for a delta and for the whole.
-    const QString etag = '"' + QCryptographicHash::hash(dumpJson(body), QCryptographicHash::Sha256).toHex().left(24) + '"';
+    const QString etag =
+        '"' + QCryptographicHash::hash(dumpJson(body), QCryptographicHash::Sha256).toHex().left(24) + '"';
     if (call.request.headers.value("If-None-Match") == etag)
         return Response::raw(304, {}, {{"ETag", etag}});
     body["products"] = std::move(products.changed);
@@ -52,10 +54,13 @@ Response catalog(const Call& call)
 Response customers(const Call& call)
 {
     Store& store = call.store();
-    const auto delta = bookOf(call).customers.since(call.query("since").toLongLong(), jsonList(store.customers, customerJson), "id", store.customersVersion);
+    const auto delta = bookOf(call).customers.since(
+        call.query("since").toLongLong(), jsonList(store.customers, customerJson), "id", store.customersVersion);
     const auto limit = std::size_t(std::max(1, call.query("limit").toInt()));
     Json body = call.page("customers", delta.changed);
-    body.update({{"version", store.customersVersion}, {"deleted_customers", delta.deleted}, {"last_page", (delta.changed.size() + limit - 1) / limit}});
+    body.update({{"version", store.customersVersion},
+                 {"deleted_customers", delta.deleted},
+                 {"last_page", (delta.changed.size() + limit - 1) / limit}});
     return body;
 }
 
@@ -70,7 +75,8 @@ Json takeCustomer(const Call& call, const Json& sent)
 {
     Store& store = call.store();
     const QString phone = textOf(sent, "phone");
-    const auto known = phone.isEmpty() ? store.customers.end() : std::ranges::find(store.customers, phone, &Customer::phone);
+    const auto known =
+        phone.isEmpty() ? store.customers.end() : std::ranges::find(store.customers, phone, &Customer::phone);
     const bool merged = known != store.customers.end();
 
     QString& id = bookOf(call).customerIds[textOf(sent, "client_id")];
@@ -78,7 +84,11 @@ Json takeCustomer(const Call& call, const Json& sent)
         id = known->id;
     } else if (id.isEmpty()) {
         id = call.shop.newId("customer");
-        store.customers.push_back({.id = id, .name = textOf(sent, "name"), .phone = phone, .email = textOf(sent, "email")});
+        store.customers.push_back({.id = id,
+                                   .name = textOf(sent, "name"),
+                                   .phone = phone,
+                                   .email = textOf(sent, "email"),
+                                   .joined = call.shop.now().date()});
         ++store.customersVersion;
     }
     return {{"client_id", member(sent, "client_id")}, {"id", id}, {"merged", merged}};
@@ -86,7 +96,8 @@ Json takeCustomer(const Call& call, const Json& sent)
 
 Json settled(const Sale& sale, const char* status, const QStringList& conflicts = {})
 {
-    return {{"client_id", sale.key}, {"status", status}, {"transaction_id", sale.id}, {"invoice_no", sale.number}, {"ref_no", sale.number}, {"conflicts", conflicts}};
+    return {{"client_id", sale.key},     {"status", status},      {"transaction_id", sale.id},
+            {"invoice_no", sale.number}, {"ref_no", sale.number}, {"conflicts", conflicts}};
 }
 
 /// The money has changed hands, so a sale is recorded as it was charged, with a conflict for whatever is amiss.
@@ -107,13 +118,16 @@ Json recordOffline(const Call& call, Json sent)
     QStringList conflicts;
     if (std::exchange(sale.total, charged) != charged)
         conflicts.append("total_mismatch");
-    if (!std::ranges::equal(sale.lines, objectsOf(member(sent, "items")), {}, &SaleLine::price, [](const Json& item) { return decimalOf(member(item, "price")); }))
+    if (!std::ranges::equal(sale.lines, objectsOf(member(sent, "items")), {}, &SaleLine::price,
+                            [](const Json& item) { return decimalOf(member(item, "price")); }))
         conflicts.append("price_changed");
     if (const Shift* shift = findById(store.ledger.shifts, sale.shiftId); shift && shift->closed)
         conflicts.append("shift_closed");
 
     const Sale& recorded = store.record(std::move(sale));
-    const auto isShort = [&](const SaleLine& line) { return findById(store.catalog.variations, line.variationId)->stock.sign() < 0; };
+    const auto isShort = [&](const SaleLine& line) {
+        return findById(store.catalog.variations, line.variationId)->stock.sign() < 0;
+    };
     if (std::ranges::any_of(recorded.lines, isShort))
         conflicts.append("stock_negative");
     return settled(recorded, "created", conflicts);
@@ -126,7 +140,10 @@ Json takeSale(const Call& call, const Json& sent)
     try {
         return recordOffline(call, sent);
     } catch (const Refusal& refusal) {
-        return {{"client_id", member(sent, "client_id")}, {"status", "failed"}, {"reason", refusal.message}, {"retryable", false}};
+        return {{"client_id", member(sent, "client_id")},
+                {"status", "failed"},
+                {"reason", refusal.message},
+                {"retryable", false}};
     }
 }
 
@@ -136,11 +153,15 @@ Response batch(const Call& call)
     if (asArray(member(call.body, "transactions")).size() > 50)
         refuseField("transactions", "Paling banyak 50 transaksi sekali kirim.");
 
-    const Json customers = jsonList(member(call.body, "customers"), [&](const Json& sent) { return takeCustomer(call, sent); });
+    const Json customers =
+        jsonList(member(call.body, "customers"), [&](const Json& sent) { return takeCustomer(call, sent); });
     const Json results = jsonList(call.body["transactions"], [&](const Json& sent) { return takeSale(call, sent); });
     // All of them, since the cursor tells the device that it has missed nothing up to here.
     const Json stocks = stocksSince(call, 0);
-    return Json{{"results", results}, {"customers", customers}, {"stocks", stocks}, {"stock_cursor", call.store().catalog.stockCursor}};
+    return Json{{"results", results},
+                {"customers", customers},
+                {"stocks", stocks},
+                {"stock_cursor", call.store().catalog.stockCursor}};
 }
 
 } // namespace
