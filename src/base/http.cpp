@@ -91,8 +91,14 @@ public:
             unsent_ = size - sent;
             progress();
         });
+        // A large answer is taken in small pieces and never moved, so that the window keeps drawing meanwhile.
+        reply->setReadBufferSize(256 << 10);
         connect(reply, &QNetworkReply::readyRead, this, [this, request] {
             allow(request.receiveTimeout);
+            if (body_.isEmpty()) {
+                const qint64 announced = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+                body_.reserve(std::clamp<qint64>(announced, 0, request.maxBodySize));
+            }
             body_ += reply_->readAll();
             if (body_.size() > request.maxBodySize)
                 fail(Kind::tooLarge, "the answer is too large");

@@ -8,12 +8,25 @@
 
 namespace dg {
 
-void releaseFreeMemory()
-{
-    // glibc keeps each thread's peak until it is asked. The Windows heap needs no asking.
 #ifdef __GLIBC__
-    Worker::shared().run([] { malloc_trim(0); });
-#endif
+
+// glibc keeps each thread's peak until it is trimmed, and locks that heap meanwhile. So large blocks stay out of the
+// heaps, and a trim waits until the UI thread has taken over the worker's results.
+[[maybe_unused]] static const bool isTuned = mallopt(M_MMAP_THRESHOLD, 4 << 20) && mallopt(M_TRIM_THRESHOLD, 8 << 20);
+
+Task<> releaseFreeMemory()
+{
+    co_await Worker::shared().run([] {});
+    co_await Worker::shared().run([] { malloc_trim(0); });
 }
+
+#else
+
+Task<> releaseFreeMemory()
+{
+    return ready();
+}
+
+#endif
 
 } // namespace dg
