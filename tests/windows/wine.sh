@@ -20,7 +20,7 @@ start_wine() {
 
     wine winecfg -v win10 >/dev/null 2>&1
     # Wine has none of Windows' faces, and falls back on a serif.
-    set_registry 'HKCU\Software\Wine\Fonts\Replacements' Tahoma REG_SZ Inter
+    set_registry 'HKCU\Software\Wine\Fonts\Replacements' Tahoma REG_SZ "Liberation Sans"
 }
 
 # set_registry KEY NAME TYPE VALUE
