@@ -1,5 +1,6 @@
 #include "base/memory.h"
 
+#include "base/event_loop.h"
 #include "base/worker.h"
 
 #ifdef __GLIBC__
@@ -17,6 +18,7 @@ namespace dg {
 Task<> releaseFreeMemory()
 {
     co_await Worker::shared().run([] {});
+    co_await nextTurn();
     co_await Worker::shared().run([] { malloc_trim(0); });
 }
 
