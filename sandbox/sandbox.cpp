@@ -89,8 +89,12 @@ void Sandbox::serve(const Request& request, const Reply& reply)
         requests_.pop_front();
 
     const auto fault = takeFault(request.path);
-    if (!fault)
-        return reply.send(router_->handle(request));
+    if (!fault) {
+        Response response = router_->handle(request);
+        if (tamper)
+            tamper(request, response);
+        return reply.send(response);
+    }
     switch (fault->kind) {
     case Fault::Kind::down: return reply.drop();
     case Fault::Kind::answer: return reply.send(*fault->response);

@@ -41,6 +41,9 @@ public:
     /// The requests that are slowed or held while their client still waits.
     int waiting() const;
 
+    /// May rewrite each answer that no fault has touched.
+    std::function<void(const Request&, Response&)> tamper;
+
     /// What has arrived, oldest first, whose path contains `path`. Only the latest few thousand are kept.
     std::vector<Request> requests(const QString& path = {}) const;
 

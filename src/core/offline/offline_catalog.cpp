@@ -117,7 +117,8 @@ Task<> OfflineCatalog::refreshCustomers(QString storeId, bool full)
             version = page.version;
         std::ranges::move(page.entries, std::back_inserter(entries[CatalogKind::customer]));
         std::ranges::move(page.deleted, std::back_inserter(deleted[CatalogKind::customer]));
-        last = page.lastPage;
+        // An empty page is the end, whatever count the service states.
+        last = page.entries.empty() && page.deleted.empty() ? 0 : page.lastPage;
     }
 
     if (full) {

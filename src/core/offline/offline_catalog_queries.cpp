@@ -69,8 +69,12 @@ const Json& OfflineCatalog::list(const QString& storeId, std::string_view key) c
 const std::vector<PromoRule>& OfflineCatalog::promoRules(const QString& storeId)
 {
     auto& rules = blobs_[storeId].rules;
-    if (!rules)
-        rules = PromoRule::listFromJson(list(storeId, "promo_rules"));
+    try {
+        if (!rules)
+            rules = PromoRule::listFromJson(list(storeId, "promo_rules"));
+    } catch (const JsonError&) {
+        throw ParseFailure();
+    }
     return *rules;
 }
 
