@@ -50,7 +50,8 @@ void report(const QString& figure, double value, double limit, const char* unit)
 {
     const bool isMet = value <= limit;
     misses += isMet ? 0 : 1;
-    std::printf("%-66s %9.3f %-2s  limit %9.3f %-2s  %s\n", qPrintable(figure), value, unit, limit, unit, isMet ? "ok" : "MISS");
+    std::printf("%-66s %9.3f %-2s  limit %9.3f %-2s  %s\n", qPrintable(figure), value, unit, limit, unit,
+                isMet ? "ok" : "MISS");
     std::fflush(stdout);
 }
 

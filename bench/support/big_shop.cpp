@@ -12,9 +12,11 @@ constexpr int variationsPerProduct = 2;
 constexpr int categoryCount = 40;
 constexpr int brandCount = 150;
 
-const QStringList goods{"Kopi Bubuk", "Teh Celup", "Gula Pasir", "Beras Pulen", "Minyak Goreng", "Mi Instan",
-                        "Sabun Mandi", "Sampo", "Biskuit", "Susu Kotak", "Kecap Manis", "Air Mineral", "Deterjen"};
-const QStringList makes{"Lereng Asri", "Pucuk Senja", "Padang Hijau", "Dapur Nini", "Embun Pagi", "Kebun Ria", "Tirta Embun"};
+const QStringList goods{"Kopi Bubuk",  "Teh Celup",   "Gula Pasir", "Beras Pulen", "Minyak Goreng",
+                        "Mi Instan",   "Sabun Mandi", "Sampo",      "Biskuit",     "Susu Kotak",
+                        "Kecap Manis", "Air Mineral", "Deterjen"};
+const QStringList makes{"Lereng Asri", "Pucuk Senja", "Padang Hijau", "Dapur Nini",
+                        "Embun Pagi",  "Kebun Ria",   "Tirta Embun"};
 const QStringList people{"Budi", "Siti", "Agus", "Dewi", "Rina", "Hendra", "Yuni", "Asep", "Nur"};
 
 /// As long and as unordered as a real service's ids.
@@ -47,7 +49,8 @@ Json variation(int number, const QString& barcode)
     const Json levelPrice{{"customer_level_id", idOf("level", 0)}, {"price", price - 250}};
     return {{"id", idOf("variation", number)},
             {"product_id", productIdOf(number)},
-            {"product_name", goods[product % goods.size()] + u' ' + makes[product % makes.size()] + u' ' + QString::number(product)},
+            {"product_name",
+             goods[product % goods.size()] + u' ' + makes[product % makes.size()] + u' ' + QString::number(product)},
             {"variation_name", number % variationsPerProduct == 0 ? "Kecil" : "Besar"},
             {"sku", "SKU-" + QString::number(product)},
             {"barcode", barcode},
@@ -108,11 +111,17 @@ Json customer(int number)
 
 Json BigShop::toJson() const
 {
-    const Json store{{"tax_on", true}, {"tax", 11}, {"service_on", true}, {"service", 2.5}, {"level_price", true},
+    const Json store{{"tax_on", true},
+                     {"tax", 11},
+                     {"service_on", true},
+                     {"service", 2.5},
+                     {"level_price", true},
                      {"receipt", {{"name", "Grosir Sari Makmur"}, {"address", "Jl. Melati No. 12, Bandung"}}}};
     const Json cash{{"id", "payment-cash"}, {"name", "Tunai"}, {"amount", 0}, {"status", true}};
     const Json level{{"id", idOf("level", 0)}, {"name", "Grosir"}};
-    const auto stock = [](int number) { return Json{{"variation_id", idOf("variation", number)}, {"qty", 5000 + number % 100}}; };
+    const auto stock = [](int number) {
+        return Json{{"variation_id", idOf("variation", number)}, {"qty", 5000 + number % 100}};
+    };
     return {{"version", 1},
             {"store", store},
             {"products", listOf(variations, [&](int number) { return variation(number, barcode(number)); })},
@@ -139,7 +148,8 @@ QString BigShop::barcode(int number) const
 
 EnPricingPreviewParam BigShop::cart(int lines, int seed) const
 {
-    EnPricingPreviewParam request{.customerId = idOf("customer", 1), .paymentMethodId = "payment-cash", .amount = "100000000"};
+    EnPricingPreviewParam request{
+        .customerId = idOf("customer", 1), .paymentMethodId = "payment-cash", .amount = "100000000"};
     for (int line = 0; line < lines; ++line) {
         const int number = (seed * 131 + line * 37) % variations;
         request.items.push_back({.key = QString::number(line),

@@ -9,22 +9,21 @@ Response preview(const Call& call)
 {
     const OfflineQuote quote = quoteOf(call.store(), call.body, call.shop.now());
     const auto line = [](const OfflineLineQuote& quoted) {
-        return Json{{"key", quoted.key}, {"unit_price", quoted.unitPrice.toString()}, {"subtotal", quoted.subtotal.toString()}};
+        return Json{
+            {"key", quoted.key}, {"unit_price", quoted.unitPrice.toString()}, {"subtotal", quoted.subtotal.toString()}};
     };
     const auto applied = [](const PromoApplied& entry) {
         return Json{{"discount_id", entry.ruleId}, {"type", entry.type}, {"amount", entry.amount.toString()}};
     };
-    const Json totals{{"subtotal", quote.subtotal.toString()},
-                      {"discount", quote.discount.toString()},
-                      {"automatic", quote.automatic.toString()},
-                      {"tax", quote.tax.toString()},
-                      {"service", quote.service.toString()},
-                      {"additional", quote.additional.toString()},
-                      {"shipping", quote.shipping.toString()},
-                      {"payment_fee", quote.paymentFee.toString()},
+    const Json totals{{"subtotal", quote.subtotal.toString()},   {"discount", quote.discount.toString()},
+                      {"automatic", quote.automatic.toString()}, {"tax", quote.tax.toString()},
+                      {"service", quote.service.toString()},     {"additional", quote.additional.toString()},
+                      {"shipping", quote.shipping.toString()},   {"payment_fee", quote.paymentFee.toString()},
                       {"total", quote.total.toString()}};
-    return Json{{"status", true},
-                {"preview", {{"lines", jsonList(quote.lines, line)}, {"totals", totals}, {"applied", jsonList(quote.applied, applied)}}}};
+    return Json{
+        {"status", true},
+        {"preview",
+         {{"lines", jsonList(quote.lines, line)}, {"totals", totals}, {"applied", jsonList(quote.applied, applied)}}}};
 }
 
 Response create(const Call& call)

@@ -24,7 +24,8 @@ OfflineCart cartOf(const Store& store, const Json& body)
     if (const Customer* customer = findById(store.customers, idUnder(body, "customer")))
         cart.customer = {customer->id, customer->levelId};
     for (const Json& item : objectsOf(member(body, "items"))) {
-        cart.items.push_back({textOf(item, "key"), textOf(item, "id"), decimalOf(member(item, "qty")), textOf(item, "unit")});
+        cart.items.push_back(
+            {textOf(item, "key"), textOf(item, "id"), decimalOf(member(item, "qty")), textOf(item, "unit")});
         if (cart.items.back().qty.sign() <= 0)
             refuseField("items", "Jumlah produk harus lebih dari 0.");
     }
@@ -41,12 +42,16 @@ OfflineQuote price(const Store& store, const OfflineCart& cart, const QDateTime&
     const Json terms = termsJson(store);
     try {
         return OfflinePricing::fromCatalog(cart,
-                                           {terms["store"], terms["discounts"], terms["additional_costs"], terms["payment_methods"],
-                                            PromoRule::listFromJson(terms["promo_rules"]), variations},
+                                           {terms["store"], terms["discounts"], terms["additional_costs"],
+                                            terms["payment_methods"], PromoRule::listFromJson(terms["promo_rules"]),
+                                            variations},
                                            at);
     } catch (const OfflinePricingRefusal& refusal) {
-        const QMap<QString, QString> labels{{"product", "Produk"}, {"unit", "Satuan"}, {"discount", "Diskon"},
-                                            {"additional", "Biaya tambahan"}, {"payment_method", "Metode pembayaran"}};
+        const QMap<QString, QString> labels{{"product", "Produk"},
+                                            {"unit", "Satuan"},
+                                            {"discount", "Diskon"},
+                                            {"additional", "Biaya tambahan"},
+                                            {"payment_method", "Metode pembayaran"}};
         throw Refusal{422, labels[refusal.kind] + " tidak ditemukan."};
     }
 }
@@ -82,7 +87,8 @@ Sale saleOf(const Store& store, const Json& body, const QDateTime& at, const Nam
         sale.payments = {{*method, cart.paid}};
     for (std::size_t k = 0; k < quote.lines.size(); ++k) {
         const OfflineLineQuote& quoted = quote.lines[k];
-        SaleLine line = SaleLine::of(*findById(store.catalog.variations, quoted.variationId), quoted.qty, cart.items[k].unitId);
+        SaleLine line =
+            SaleLine::of(*findById(store.catalog.variations, quoted.variationId), quoted.qty, cart.items[k].unitId);
         line.price = quoted.unitPrice;
         line.tax = quoted.tax;
         line.subtotal = quoted.subtotal;

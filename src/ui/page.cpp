@@ -72,8 +72,9 @@ QWidget* stacked(const NavigationOptions& options, int index, bool withBadge)
         parts.icon);
     if (withBadge && badge)
         delete std::exchange(mark, badge(parts.isSelected));
-    return pressable(parts.press, {.radius = 12, .height = 64, .align = Qt::AlignCenter},
-                     column({.gap = 1, .align = Align::center}, {box({.height = 40, .align = Qt::AlignCenter}, mark), parts.label}));
+    return pressable(
+        parts.press, {.radius = 12, .height = 64, .align = Qt::AlignCenter},
+        column({.gap = 1, .align = Align::center}, {box({.height = 40, .align = Qt::AlignCenter}, mark), parts.label}));
 }
 
 QWidget* sideBySide(const NavigationOptions& options, int index)

@@ -13,21 +13,30 @@ TEST_F(Screens, Kit)
     TextController amount("150.000");
     const auto nothing = [](auto...) {};
     showDialog({.width = 720}, [&](const RouteRef&) {
-        const auto pair = [](QWidget* left, QWidget* right) { return row({.gap = 12, .align = Align::start}, {expanded(left), expanded(right)}); };
+        const auto pair = [](QWidget* left, QWidget* right) {
+            return row({.gap = 12, .align = Align::start}, {expanded(left), expanded(right)});
+        };
         return dialogBody(
             "Kontrol",
-            column({.gap = 12},
-                   {pair(textField(empty, {.label = "Kosong", .icon = icons::person}), textField(filled, {.label = "Nama", .maxLength = 50, .counter = true})),
-                    pair(textField(amount, {.label = "Nominal", .prefix = "Rp ", .error = "Lebih dari sisa.", .autofocus = true}),
-                         dropdown({.id = "unit", .label = "Satuan", .value = "Dus"}, QStringList{"Pcs", "Dus", "Karton"}, nothing)),
-                    textField(filled, {.label = "Catatan", .helper = "Boleh kosong", .minLines = 2, .maxLines = 4}),
-                    segmented({{"Pengeluaran"}, {"Pemasukan"}}, 0, nothing),
-                    wrap(8, {chip({.label = "Semua", .selected = true, .onTap = nothing}), chip({.label = "Minuman", .onTap = nothing}), WPill("Lunas", WTone::success, icons::check)}),
-                    pair(switchTile({.title = "Cetak otomatis", .value = true, .onChanged = nothing}), checkTile({.title = "Pajak", .value = true, .onChanged = nothing})),
-                    pair(WStatCard("Penjualan", "Rp 125.000.000", WTone::primary, icons::payments),
-                         WSection("Rincian", {WInfoRow("Subtotal", "Rp 20.000"), WInfoRow("Total", "Rp 22.000", true)})),
-                    WDateRangeButton(monthRange(Clock::today()), nothing), progressBar({.value = 0.4})}),
-            {textButton({.label = "Batal", .onTap = nothing}), outlinedButton({.label = "Mati"}), filledButton({.label = "Simpan", .onTap = nothing})});
+            column(
+                {.gap = 12},
+                {pair(textField(empty, {.label = "Kosong", .icon = icons::person}),
+                      textField(filled, {.label = "Nama", .maxLength = 50, .counter = true})),
+                 pair(textField(amount,
+                                {.label = "Nominal", .prefix = "Rp ", .error = "Lebih dari sisa.", .autofocus = true}),
+                      dropdown({.id = "unit", .label = "Satuan", .value = "Dus"}, QStringList{"Pcs", "Dus", "Karton"},
+                               nothing)),
+                 textField(filled, {.label = "Catatan", .helper = "Boleh kosong", .minLines = 2, .maxLines = 4}),
+                 segmented({{"Pengeluaran"}, {"Pemasukan"}}, 0, nothing),
+                 wrap(8, {chip({.label = "Semua", .selected = true, .onTap = nothing}),
+                          chip({.label = "Minuman", .onTap = nothing}), WPill("Lunas", WTone::success, icons::check)}),
+                 pair(switchTile({.title = "Cetak otomatis", .value = true, .onChanged = nothing}),
+                      checkTile({.title = "Pajak", .value = true, .onChanged = nothing})),
+                 pair(WStatCard("Penjualan", "Rp 125.000.000", WTone::primary, icons::payments),
+                      WSection("Rincian", {WInfoRow("Subtotal", "Rp 20.000"), WInfoRow("Total", "Rp 22.000", true)})),
+                 WDateRangeButton(monthRange(Clock::today()), nothing), progressBar({.value = 0.4})}),
+            {textButton({.label = "Batal", .onTap = nothing}), outlinedButton({.label = "Mati"}),
+             filledButton({.label = "Simpan", .onTap = nothing})});
     });
     shoot("kit");
     click("unit");
@@ -37,7 +46,8 @@ TEST_F(Screens, Kit)
     shoot("kit-dates");
     press(Qt::Key_Escape);
     press(Qt::Key_Escape);
-    showConfirmSheet({.title = "Keluar dari akun?", .message = "Kamu perlu masuk lagi untuk berjualan.", .danger = true});
+    showConfirmSheet(
+        {.title = "Keluar dari akun?", .message = "Kamu perlu masuk lagi untuk berjualan.", .danger = true});
     shoot("kit-confirm");
     quit();
 }

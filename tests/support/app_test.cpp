@@ -44,7 +44,8 @@ void AppTest::launch()
                           .printerManager = std::make_shared<PrinterManager>(PrinterNetwork{.port = printer.port()}),
                           .urlLauncher = launcher};
     const QString origin = service.origin();
-    app_ = std::make_unique<DagangoraApp>(AppEnvironment{plugins, folder.path(), {origin, origin, origin + "/chat/", true}, folder.path()});
+    app_ = std::make_unique<DagangoraApp>(
+        AppEnvironment{plugins, folder.path(), {origin, origin, origin + "/chat/", true}, folder.path()});
     app_->resize(1280, 820);
     app_->start();
     app_->show();
@@ -87,7 +88,8 @@ void AppTest::open(const QString& route, std::any argument)
 
 void AppTest::registerPrinter(bool autoPrint)
 {
-    await(find<RDevice>()->storeDevice({.id = "printer", .ip = "127.0.0.1", .name = "Printer Kasir", .autoPrint = autoPrint}));
+    await(find<RDevice>()->storeDevice(
+        {.id = "printer", .ip = "127.0.0.1", .name = "Printer Kasir", .autoPrint = autoPrint}));
 }
 
 QString AppTest::receipt(std::size_t number)

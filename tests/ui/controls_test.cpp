@@ -63,7 +63,10 @@ TEST_F(ControlsTest, AFormShowsItsErrorsUntilTheyAreMendedAlsoInAnotherLayout)
 {
     show([&] {
         return WFormPage("Form", [&] {
-            return form(formKey, textField(content, {.label = "Catatan", .validator = Validation::requiredAs("Catatan"), .maxLength = 5, .maxLines = 3}));
+            return form(formKey, textField(content, {.label = "Catatan",
+                                                     .validator = Validation::requiredAs("Catatan"),
+                                                     .maxLength = 5,
+                                                     .maxLines = 3}));
         });
     });
 
@@ -80,7 +83,8 @@ TEST_F(ControlsTest, ADropDownIsChosenFromByKeysAndGetsTheFocusBack)
 {
     const QStringList units{"Pcs", "Dus & Pak"};
     show([&] {
-        return column({}, {dropdown({.id = "unit", .value = content.text}, units, [&](int index) { content = units[index]; })});
+        return column(
+            {}, {dropdown({.id = "unit", .value = content.text}, units, [&](int index) { content = units[index]; })});
     });
 
     for (const int key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
@@ -126,9 +130,12 @@ TEST_F(ControlsTest, APictureLoadsWithoutTheTokenAndOnlyFromTheWeb)
     ASSERT_TRUE(logo.open(QIODevice::ReadOnly));
     service.inject(Fault::answer("/good.png", sandbox::Response::raw(200, logo.readAll())));
     service.inject(Fault::answer("/broken.png", sandbox::Response::raw(200, "<html>")));
-    const QStringList urls{service.origin() + "/good.png", service.origin() + "/good.png", service.origin() + "/broken.png",
+    const QStringList urls{service.origin() + "/good.png", service.origin() + "/good.png",
+                           service.origin() + "/broken.png",
                            QUrl::fromLocalFile(QFileInfo(logo).absoluteFilePath()).toString()};
-    show([&] { return row({}, each(urls, [](const QString& url) { return picture(url, {.size = {40, 40}}, text(url)); })); });
+    show([&] {
+        return row({}, each(urls, [](const QString& url) { return picture(url, {.size = {40, 40}}, text(url)); }));
+    });
 
     EXPECT_EQ(texts(), urls.mid(2));
     ASSERT_EQ(service.requests("/good.png").size(), 1u);

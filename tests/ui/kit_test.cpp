@@ -9,9 +9,11 @@ TEST_F(KitTest, TheSearchPickerWaitsForAPauseAndDropsLateAnswers)
 {
     show([] { return text("page"); });
     std::vector<std::pair<QString, Completer<std::vector<QString>>>> loads;
-    const auto picked = showSearchPicker<QString>({.title = "Pilih Kota",
-                                                   .load = [&](QString query) { return loads.emplace_back(query, Completer<std::vector<QString>>()).second.task(); },
-                                                   .label = [](const QString& city) { return city; }});
+    const auto picked = showSearchPicker<QString>(
+        {.title = "Pilih Kota",
+         .load =
+             [&](QString query) { return loads.emplace_back(query, Completer<std::vector<QString>>()).second.task(); },
+         .label = [](const QString& city) { return city; }});
     type(" ban ");
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_EQ(loads[1].first, "ban");
@@ -58,14 +60,16 @@ TEST(OfflineBanner, SaysWhatMatters)
     const QDateTime time({2026, 10, 1}, {9, 0});
     const std::vector<std::pair<Text::State, std::optional<Text>>> cases{
         {{.age = CacheAge::none}, std::nullopt},
-        {{.pending = 3, .failed = 1, .catalogTime = time}, Text{"Online", "3 transaksi menunggu sinkron. 1 gagal sinkron.", 1}},
+        {{.pending = 3, .failed = 1, .catalogTime = time},
+         Text{"Online", "3 transaksi menunggu sinkron. 1 gagal sinkron.", 1}},
         {{.warnings = 2}, Text{"Sinkron selesai", "2 peringatan sinkron.", 1}},
         {{.age = CacheAge::stale}, Text{"Sinkron selesai", "Data offline lebih dari 24 jam.", 0}},
         {{.pending = 5, .age = CacheAge::expired, .syncing = true}, Text{"Menyinkronkan 5 transaksi…", "", 0}},
         {{.status = ServerStatus::serverUnreachable, .age = CacheAge::none},
          Text{"Server tidak bisa dijangkau, dicoba lagi otomatis", "Katalog offline belum ada.", 1}},
         {{.status = ServerStatus::offline, .age = CacheAge::expired, .catalogTime = time, .syncing = true},
-         Text{"Offline: tidak ada internet", "Harga & stok per 01/10 09:00. Data offline lebih dari 72 jam: penjualan offline diblokir.", 2}},
+         Text{"Offline: tidak ada internet",
+              "Harga & stok per 01/10 09:00. Data offline lebih dari 72 jam: penjualan offline diblokir.", 2}},
     };
     for (const auto& [state, expected] : cases)
         EXPECT_EQ(Text::of(state), expected) << expected.value_or(Text()).detail.toStdString();

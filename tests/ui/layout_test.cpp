@@ -8,8 +8,9 @@ TEST_F(LayoutTest, ALongNameGivesWayAndTheAmountStaysWhole)
 {
     const QString name = QString("Kopi susu gula aren ").repeated(20);
     show([&] {
-        return column({}, {row({.gap = 8}, {named("name", text(name, {.maxLines = 1})), spacer(), text("Rp 1.250.000")}),
-                           named("wrapped", text(name)), named("markup", text("<b>A &amp; B</b>"))});
+        return column({},
+                      {row({.gap = 8}, {named("name", text(name, {.maxLines = 1})), spacer(), text("Rp 1.250.000")}),
+                       named("wrapped", text(name)), named("markup", text("<b>A &amp; B</b>"))});
     });
 
     EXPECT_EQ(placeOf("Rp 1.250.000").right(), 799);
@@ -60,7 +61,9 @@ TEST_F(LayoutTest, APartThatIsRebuiltNeverReadsWhatIsGone)
 TEST_F(LayoutTest, AKeyedChildKeepsItsFocusWhileOthersComeAndGo)
 {
     Observable<QStringList> keys{{"a", "b"}};
-    show([&] { return keyedColumn({}, keys, [](const QString& key) { return textButton({.label = key, .onTap = [] {}}); }); });
+    show([&] {
+        return keyedColumn({}, keys, [](const QString& key) { return textButton({.label = key, .onTap = [] {}}); });
+    });
     press(Qt::Key_Backtab);
 
     keys = QStringList{"c", "b"};

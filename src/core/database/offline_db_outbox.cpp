@@ -127,8 +127,8 @@ Task<int> OfflineDb::remapCustomer(QString offlineId, QString serverId)
             if (ifText(member(member(payload, "customer"), "id")) != offlineId)
                 continue;
             payload["customer"]["id"] = serverId;
-            changed += sql.execute("UPDATE Outbox SET payload = ? WHERE client_id = ?",
-                                   {dumpJson(payload), row["client_id"]});
+            changed +=
+                sql.execute("UPDATE Outbox SET payload = ? WHERE client_id = ?", {dumpJson(payload), row["client_id"]});
         }
         return changed;
     });

@@ -36,8 +36,22 @@ OutboxRow OutboxRow::fromRow(const SqlRow& row)
 
 SqlValues OutboxRow::toRow(qint64 updatedAt) const
 {
-    return {clientId, storeId, shiftId, offlineNo, dumpJson(payload), dumpJson(receipt), total, isoTime(soldAt.toUTC()),
-            status, attempts, lastError, serverInvoice, serverTxId, dumpJson(conflicts), createdAt.toMSecsSinceEpoch(), updatedAt};
+    return {clientId,
+            storeId,
+            shiftId,
+            offlineNo,
+            dumpJson(payload),
+            dumpJson(receipt),
+            total,
+            isoTime(soldAt.toUTC()),
+            status,
+            attempts,
+            lastError,
+            serverInvoice,
+            serverTxId,
+            dumpJson(conflicts),
+            createdAt.toMSecsSinceEpoch(),
+            updatedAt};
 }
 
 } // namespace dg

@@ -11,7 +11,6 @@
 
 namespace dg {
 
-
 /// The stock of each variation less what unsent sales have taken.
 struct AvailableStock {
     Quantities stock;

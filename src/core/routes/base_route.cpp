@@ -3,13 +3,12 @@
 #include "feature/attendance/attendance_route.h"
 #include "feature/auth/auth_route.h"
 #include "feature/customer/customer_route.h"
-#include "feature/main/main_route.h"
-#include "feature/opening_balance/opening_balance_route.h"
-#include "feature/opname_stock/opname_stock_route.h"
-#include "feature/salary/salary_route.h"
 #include "feature/device/device_route.h"
 #include "feature/main/main_route.h"
 #include "feature/offline/offline_route.h"
+#include "feature/opening_balance/opening_balance_route.h"
+#include "feature/opname_stock/opname_stock_route.h"
+#include "feature/salary/salary_route.h"
 #include "feature/struk/struk_route.h"
 
 namespace dg {

@@ -57,7 +57,8 @@ void MainBinding::dependencies(const AppEnvironment& environment)
     const auto guard = put<ConnectivityGuard>(ConnectivityGuard::forService(api->baseUrl(), plugins.connectivity));
     api->observer = guard;
 
-    const auto offlineDb = put<OfflineDb>(make_shared<OfflineDb>(make_shared<SecureDbKeyStore>(plugins.secureStorage), databases));
+    const auto offlineDb =
+        put<OfflineDb>(make_shared<OfflineDb>(make_shared<SecureDbKeyStore>(plugins.secureStorage), databases));
     const auto rOffline = put<ROffline>(make_shared<RIOffline>(api));
     const auto catalog = put<OfflineCatalog>(make_shared<OfflineCatalog>(rOffline, offlineDb));
     const auto sales = put<OfflineSales>(make_shared<OfflineSales>(offlineDb, catalog));
@@ -80,7 +81,8 @@ void MainBinding::dependencies(const AppEnvironment& environment)
     put<RSalary>(make_shared<RISalary>(api));
     put<ROpnameStock>(make_shared<RIOpnameStock>(api));
     put<LocationService>(make_shared<DeviceLocationService>(plugins.geolocation));
-    put<PricingPreview>(make_shared<OfflineAwarePricingPreview>(make_shared<HttpPricingPreview>(api), sales, guard, storeId));
+    put<PricingPreview>(
+        make_shared<OfflineAwarePricingPreview>(make_shared<HttpPricingPreview>(api), sales, guard, storeId));
     put<PrinterService>(make_shared<PrinterService>(make_shared<ThermalPrinterTransport>(plugins.printerManager)));
 }
 

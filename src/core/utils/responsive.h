@@ -11,7 +11,10 @@ enum class WidthClass { phone, tablet, desktop };
 struct Breakpoints {
     static bool isTablet() { return ui::windowWidth() >= 600; }
     static bool isDesktop() { return ui::windowWidth() >= 1024; }
-    static WidthClass current() { return isDesktop() ? WidthClass::desktop : isTablet() ? WidthClass::tablet : WidthClass::phone; }
+    static WidthClass current()
+    {
+        return isDesktop() ? WidthClass::desktop : isTablet() ? WidthClass::tablet : WidthClass::phone;
+    }
 };
 
 /// One layout for each width class. Focus and scroll positions carry over.

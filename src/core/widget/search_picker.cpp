@@ -15,7 +15,10 @@ public:
 
     void onInit() override { load(); }
     void onClose() override { typing_.stop(); }
-    void onType() { typing_.start(350ms, [this] { load(); }); }
+    void onType()
+    {
+        typing_.start(350ms, [this] { load(); });
+    }
 
     Task<> load()
     {
@@ -54,20 +57,21 @@ Task<std::any> showSearchPicker(const QString& title, PickerLoader load)
 {
     return showDialog({.id = "searchPicker", .width = 468}, [&](const RouteRef& dialog) {
         const auto c = putOnce<CSearchPicker>(load);
-        auto* search = searchField(c->query, {.id = "searchPicker.query",
-                                              .hint = "Cari",
-                                              .autofocus = true,
-                                              .onChanged = [c](const QString&) { c->onType(); }});
+        auto* search = searchField(
+            c->query, {.id = "searchPicker.query", .hint = "Cari", .autofocus = true, .onChanged = [c](const QString&) {
+                           c->onType();
+                       }});
         auto* found = dynamic([c] {
             const Status status = c->status();
             return status.isPending() ? spinner()
                    : status.isError() ? scrollView({}, failurePlaceholder(status.message(), [c] { c->load(); }))
                                       : results(c);
         });
-        return column({.gap = 12, .padding = {24, 22, 24, 12}},
-                      {text(title, {.size = 18, .weight = 700}),
-                       expanded(box({.height = 420}, column({.gap = 8}, {search, expanded(found)}))),
-                       aligned(Qt::AlignRight, textButton({.label = "Batal", .onTap = [dialog] { dialog->close(); }}))});
+        return column(
+            {.gap = 12, .padding = {24, 22, 24, 12}},
+            {text(title, {.size = 18, .weight = 700}),
+             expanded(box({.height = 420}, column({.gap = 8}, {search, expanded(found)}))),
+             aligned(Qt::AlignRight, textButton({.label = "Batal", .onTap = [dialog] { dialog->close(); }}))});
     });
 }
 

@@ -76,9 +76,9 @@ QWidget* WOfflineBanner(Action onTap)
         constexpr std::array tones{WTone{colors::primaryDark, colors::primaryTint}, WTone{rgb(0x6B3A00), rgb(0xFFE9CC)},
                                    WTone{rgb(0x8C1D1D), rgb(0xFBDCDC)}};
         const auto [ink, fill] = tones.at(std::size_t(banner->level));
-        return pressable({.id = "offlineBanner", .onTap = onTap}, {.color = fill, .padding = {16, 6, 8, 6}},
-                         row({.gap = 12},
-                             {icon([guard] { return guard->isOnline() ? icons::sync : icons::cloudOff; }, 20, ink),
+        return pressable(
+            {.id = "offlineBanner", .onTap = onTap}, {.color = fill, .padding = {16, 6, 8, 6}},
+            row({.gap = 12}, {icon([guard] { return guard->isOnline() ? icons::sync : icons::cloudOff; }, 20, ink),
                               expanded(column({}, {text(banner->title, {.weight = 600, .color = ink}),
                                                    text(banner->detail, {.size = 12, .color = ink})})),
                               textButton({.label = "Sinkron",

@@ -24,11 +24,14 @@ QWidget* loadingTile(const std::shared_ptr<PagedListState>& controller)
 
 ListOptions listOptions(const WPagedListOptions& options)
 {
-    ListOptions list{.padding = options.padding, .gap = gap, .columnsFor = options.columnsFor, .maxWidth = options.maxWidth};
+    ListOptions list{
+        .padding = options.padding, .gap = gap, .columnsFor = options.columnsFor, .maxWidth = options.maxWidth};
     if (const int extent = options.gridMaxExtent)
         list.columnsFor = [extent](int width) { return (width + extent + 2 * gap - 1) / (extent + gap); };
     if (options.itemHeight || options.aspectRatio > 0)
-        list.cellHeight = [fixed = options.itemHeight, ratio = options.aspectRatio](int width) { return fixed ? fixed : qRound(width / ratio); };
+        list.cellHeight = [fixed = options.itemHeight, ratio = options.aspectRatio](int width) {
+            return fixed ? fixed : qRound(width / ratio);
+        };
     list.header = options.header ? options.header() : nullptr;
     return list;
 }
@@ -61,8 +64,9 @@ QWidget* pagedList(const std::shared_ptr<PagedListState>& controller, const WPag
             const Status status = controller->status();
             if (status.isPending())
                 return spinner();
-            return scrollView({.onRefresh = refresh}, status.isError() ? failurePlaceholder(status.message(), refresh)
-                                                                   : WPlaceholder({.message = options.emptyText()}));
+            return scrollView({.onRefresh = refresh}, status.isError()
+                                                          ? failurePlaceholder(status.message(), refresh)
+                                                          : WPlaceholder({.message = options.emptyText()}));
         });
     };
     return when([controller] { return controller->rowCount() > 0; }, rows, placeholder);

@@ -15,7 +15,10 @@ struct AuthRoute {
 
     static void toLogin() { Navigator::reset(login); }
     static void toRegister() { Navigator::push(registration); }
-    static void toBusiness(bool isReset = false) { isReset ? Navigator::reset(business) : void(Navigator::push(business)); }
+    static void toBusiness(bool isReset = false)
+    {
+        isReset ? Navigator::reset(business) : void(Navigator::push(business));
+    }
     static void toForgetPassword() { Navigator::push(forgetPassword); }
 };
 

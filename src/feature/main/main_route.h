@@ -18,7 +18,10 @@ struct MainRoute {
 
     static void toOnBoarding() { Navigator::reset(onBoarding); }
     static void toOnBoardingReplay() { Navigator::push(onBoarding, true); }
-    static void toChooseStore(bool isReset = false) { isReset ? Navigator::reset(chooseStore) : void(Navigator::push(chooseStore)); }
+    static void toChooseStore(bool isReset = false)
+    {
+        isReset ? Navigator::reset(chooseStore) : void(Navigator::push(chooseStore));
+    }
     static void toMain() { Navigator::reset(main); }
     static void toOTP(VOTPMainParam param) { Navigator::push(otp, std::move(param)); }
 

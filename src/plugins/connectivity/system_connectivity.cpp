@@ -30,8 +30,9 @@ private:
             || !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
             return;
         const auto* system = QNetworkInformation::instance();
-        const auto read
-            = [this, system] { connected_ = system->reachability() != QNetworkInformation::Reachability::Disconnected; };
+        const auto read = [this, system] {
+            connected_ = system->reachability() != QNetworkInformation::Reachability::Disconnected;
+        };
         QObject::connect(system, &QNetworkInformation::reachabilityChanged, &context_, read);
         read();
     }

@@ -31,7 +31,8 @@ Task<bool> PrinterManager::send(PrinterType type, const QByteArray& bytes)
 
 Subscription PrinterManager::discover(PrinterType type, DiscoveryListener listener) const
 {
-    return searchPrinters(type == PrinterType::network ? network_.hosts() : Hosts(), network_.port, std::move(listener));
+    return searchPrinters(type == PrinterType::network ? network_.hosts() : Hosts(), network_.port,
+                          std::move(listener));
 }
 
 } // namespace dg

@@ -152,7 +152,8 @@ OfflineQuote OfflinePricing::quote(const OfflinePricingInput& input)
                                .baseQty = line.baseQty,
                                .unitPrice = column(line.price()),
                                .netUnitPrice = column(column(line.netPrice()) + taxPerUnit),
-                               .tax = ownTaxes[k], .subtotal = subtotals[k] + ownTaxes[k]});
+                               .tax = ownTaxes[k],
+                               .subtotal = subtotals[k] + ownTaxes[k]});
         quote.subtotal += quote.lines.back().subtotal;
     }
 

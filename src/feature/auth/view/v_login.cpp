@@ -26,13 +26,15 @@ QWidget* loginForm(const std::shared_ptr<CLogin>& c)
                                              .obscure = [c] { return !c->showPassword(); },
                                              .onSubmit = [c](const QString&) { c->onLogin(); }});
     return form(c->formKey,
-                column({.gap = 8}, {column({.gap = 16}, {WAuthLabel("Email", email), WAuthLabel("Kata Sandi", password)}),
-                                    aligned(Qt::AlignRight, textButton({.label = "Lupa kata sandi?", .onTap = AuthRoute::toForgetPassword})),
-                                    WButton({.id = "login.submit",
-                                             .label = "Masuk",
-                                             .onTap = [c] { c->onLogin(); },
-                                             .loading = whileLoading(c->status)}),
-                                    WAuthSwitch("Belum punya akun?", "Daftar gratis", AuthRoute::toRegister, "login.register")}));
+                column({.gap = 8},
+                       {column({.gap = 16}, {WAuthLabel("Email", email), WAuthLabel("Kata Sandi", password)}),
+                        aligned(Qt::AlignRight,
+                                textButton({.label = "Lupa kata sandi?", .onTap = AuthRoute::toForgetPassword})),
+                        WButton({.id = "login.submit",
+                                 .label = "Masuk",
+                                 .onTap = [c] { c->onLogin(); },
+                                 .loading = whileLoading(c->status)}),
+                        WAuthSwitch("Belum punya akun?", "Daftar gratis", AuthRoute::toRegister, "login.register")}));
 }
 
 } // namespace

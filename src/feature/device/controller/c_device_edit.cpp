@@ -47,7 +47,8 @@ Task<bool> CDeviceEdit::onTestDevice()
     if (outcome)
         WSnackBar::show("Test print terkirim", WSnackBarType::success);
     else
-        WSnackBar::show(outcome.failedWith<Failure>() ? messageOf(outcome.error) : "Gagal mengirim data ke printer", WSnackBarType::danger);
+        WSnackBar::show(outcome.failedWith<Failure>() ? messageOf(outcome.error) : "Gagal mengirim data ke printer",
+                        WSnackBarType::danger);
     co_return bool(outcome);
 }
 

@@ -73,7 +73,8 @@ Task<bool> CDeviceFind::onConnect(DeviceModel device)
     const auto outcome = co_await attempt(connectAndStore(device));
     connecting = std::nullopt;
     if (!outcome) {
-        WSnackBar::show(outcome.failedWith<Failure>() ? messageOf(outcome.error) : "Gagal menyambungkan ke perangkat", WSnackBarType::danger);
+        WSnackBar::show(outcome.failedWith<Failure>() ? messageOf(outcome.error) : "Gagal menyambungkan ke perangkat",
+                        WSnackBarType::danger);
         co_return false;
     }
     WSnackBar::show("Perangkat berhasil dihubungkan", WSnackBarType::success);

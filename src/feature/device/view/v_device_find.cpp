@@ -12,9 +12,9 @@ namespace {
 
 QWidget* foundPrinter(const std::shared_ptr<CDeviceFind>& c, const DeviceModel& device)
 {
-    auto* action = when([c, id = device.id] { return c->connecting() == id; },
-                        [] { return spinner({.size = 20, .stroke = 2.5}); },
-                        [] { return text("Hubungkan", {.weight = 600, .color = colors::primary}); });
+    auto* action =
+        when([c, id = device.id] { return c->connecting() == id; }, [] { return spinner({.size = 20, .stroke = 2.5}); },
+             [] { return text("Hubungkan", {.weight = 600, .color = colors::primary}); });
     return WDeviceCard(device, {}, action, [c, device] { c->onConnect(device); });
 }
 
@@ -26,13 +26,15 @@ QWidget* results(const std::shared_ptr<CDeviceFind>& c)
     if (status.isError()) {
         placeholder = WPlaceholder({.message = status.message(), .onRetry = searchAgain});
     } else if (!status.isPending() && c->devices->empty()) {
-        placeholder = WPlaceholder({.message = c->type == DeviceTypeModel::bluetooth
-                                                   ? "Printer tidak ditemukan. Pastikan printer menyala dan sudah dipasangkan."
-                                                   : "Printer tidak ditemukan di jaringan ini.",
-                                    .icon = icons::searchOff,
-                                    .onRetry = searchAgain});
+        placeholder =
+            WPlaceholder({.message = c->type == DeviceTypeModel::bluetooth
+                                         ? "Printer tidak ditemukan. Pastikan printer menyala dan sudah dipasangkan."
+                                         : "Printer tidak ditemukan di jaringan ini.",
+                          .icon = icons::searchOff,
+                          .onRetry = searchAgain});
     }
-    auto* cards = column({.gap = 12}, each(c->devices(), [c](const DeviceModel& device) { return foundPrinter(c, device); }));
+    auto* cards =
+        column({.gap = 12}, each(c->devices(), [c](const DeviceModel& device) { return foundPrinter(c, device); }));
     return maxWidth(720, column({}, {expanded(placeholder), cards}));
 }
 
@@ -41,10 +43,11 @@ QWidget* results(const std::shared_ptr<CDeviceFind>& c)
 QWidget* VDeviceFind::build()
 {
     const auto c = putOnce<CDeviceFind>();
-    return page({.title = c->type == DeviceTypeModel::bluetooth ? "Cari Printer Bluetooth" : "Cari Printer WiFi"},
-                column({}, {box({.height = 3}, when(whileLoading(c->status), [] { return progressBar({.height = 3}); })),
-                            expanded(scrollView({.padding = {16, 13, 16, 16}, .onRefresh = [c] { return c->onGetData(); }},
-                                                dynamic([c] { return results(c); })))}));
+    return page(
+        {.title = c->type == DeviceTypeModel::bluetooth ? "Cari Printer Bluetooth" : "Cari Printer WiFi"},
+        column({}, {box({.height = 3}, when(whileLoading(c->status), [] { return progressBar({.height = 3}); })),
+                    expanded(scrollView({.padding = {16, 13, 16, 16}, .onRefresh = [c] { return c->onGetData(); }},
+                                        dynamic([c] { return results(c); })))}));
 }
 
 } // namespace dg

@@ -14,10 +14,12 @@ Task<std::optional<DeviceTypeModel>> askForType()
 {
     return resultOf<DeviceTypeModel>(showSheet({.width = 520, .padding = {8, 0, 8, 16}}, [](const RouteRef& sheet) {
         const auto choice = [sheet](const QString& label, DeviceTypeModel type) {
-            return tile({.leading = deviceBadge(type), .title = label, .onTap = [=] { sheet->close(type); }, .radius = 12});
+            return tile(
+                {.leading = deviceBadge(type), .title = label, .onTap = [=] { sheet->close(type); }, .radius = 12});
         };
-        return column({}, {padded({16, 0, 16, 8}, text("Jenis printer", {.size = 18, .weight = 800})),
-                           choice("Bluetooth", DeviceTypeModel::bluetooth), choice("WiFi / LAN", DeviceTypeModel::wlan)});
+        return column({},
+                      {padded({16, 0, 16, 8}, text("Jenis printer", {.size = 18, .weight = 800})),
+                       choice("Bluetooth", DeviceTypeModel::bluetooth), choice("WiFi / LAN", DeviceTypeModel::wlan)});
     }));
 }
 
@@ -28,9 +30,11 @@ QWidget* printers(const std::shared_ptr<CDeviceList>& c)
     if (c->devices->empty() && c->status->isPending())
         return spinner();
     if (c->devices->empty())
-        return WPlaceholder({.message = "Belum ada printer. Tambahkan printer Bluetooth atau WiFi.", .icon = icons::printDisabled.outlined()});
+        return WPlaceholder({.message = "Belum ada printer. Tambahkan printer Bluetooth atau WiFi.",
+                             .icon = icons::printDisabled.outlined()});
     return WMaxWidth(720, column({.gap = 12}, each(c->devices(), [c](const DeviceModel& device) {
-                                     const QString details = " • " + labelOf(device.paperSize) + (device.autoPrint ? " • Cetak otomatis" : "");
+                                     const QString details = " • " + labelOf(device.paperSize)
+                                                             + (device.autoPrint ? " • Cetak otomatis" : "");
                                      return WDeviceCard(device, details, chevron(), [c, device] { c->edit(device); });
                                  })));
 }
@@ -40,8 +44,9 @@ QWidget* printers(const std::shared_ptr<CDeviceList>& c)
 QWidget* VDeviceList::build()
 {
     const auto c = putOnce<CDeviceList>();
-    return page({.title = "Printer", .fab = fab({.label = "Tambah Printer", .onTap = [c] { c->add(askForType()); }})},
-                scrollView({.padding = 16, .onRefresh = [c] { return c->onGetData(); }}, dynamic([c] { return printers(c); })));
+    return page(
+        {.title = "Printer", .fab = fab({.label = "Tambah Printer", .onTap = [c] { c->add(askForType()); }})},
+        scrollView({.padding = 16, .onRefresh = [c] { return c->onGetData(); }}, dynamic([c] { return printers(c); })));
 }
 
 } // namespace dg

@@ -17,17 +17,21 @@ QWidget* storeCard(const StoreModel& store, Action onTap)
                          WIconBadge(icons::storefront, WTone::primary, 44));
     auto* name = row({.gap = 8}, {text(orDash(store.name), {.size = 16, .weight = 700, .maxLines = 1}),
                                   store.isDefault == true ? WPill("Utama", WTone::primary) : nullptr});
-    return WPanel({.onTap = std::move(onTap)},
-                  row({.gap = 14}, {logo, expanded(column({.gap = 2}, {name, caption(address.isEmpty() ? "Alamat belum diisi" : address, 1)})),
-                                    chevron()}));
+    return WPanel(
+        {.onTap = std::move(onTap)},
+        row({.gap = 14},
+            {logo, expanded(column({.gap = 2}, {name, caption(address.isEmpty() ? "Alamat belum diisi" : address, 1)})),
+             chevron()}));
 }
 
 QWidget* businessInvitation()
 {
-    return WPanel({.padding = {16, 14, 8, 6}, .color = colors::primaryTint},
-                  column({}, {row({.gap = 12}, {icon(icons::storefront, 24, colors::primary),
-                                                expanded(text("Daftarkan usahamu untuk membuat toko pertama", {.weight = 600}))}),
-                              aligned(Qt::AlignRight, textButton({.label = "Daftarkan usaha", .onTap = [] { AuthRoute::toBusiness(); }}))}));
+    return WPanel(
+        {.padding = {16, 14, 8, 6}, .color = colors::primaryTint},
+        column({}, {row({.gap = 12}, {icon(icons::storefront, 24, colors::primary),
+                                      expanded(text("Daftarkan usahamu untuk membuat toko pertama", {.weight = 600}))}),
+                    aligned(Qt::AlignRight,
+                            textButton({.label = "Daftarkan usaha", .onTap = [] { AuthRoute::toBusiness(); }}))}));
 }
 
 } // namespace
@@ -46,12 +50,16 @@ QWidget* VChooseStore::build()
     };
     auto* head = column({.gap = 12, .padding = {16, 20, 16, 0}},
                         {text("Toko mana yang mau kamu kelola?", {.size = 15, .color = colors::muted}),
-                         searchField(c->search, {.id = "chooseStore.search", .hint = "Cari toko", .onSubmit = [c](const QString&) { c->onSearch(); }}),
+                         searchField(c->search, {.id = "chooseStore.search",
+                                                 .hint = "Cari toko",
+                                                 .onSubmit = [c](const QString&) { c->onSearch(); }}),
                          when([c] { return c->invitesBusiness(); }, businessInvitation)});
 
-    return page({.title = "Pilih Toko"},
-                column({}, {box({.height = 2}, when(c->choosing, [] { return progressBar({.height = 2}); })),
-                            expanded(maxWidth(920, column({}, {head, expanded(responsive([=] { return stores(0); }, [=] { return stores(440); }))})))}));
+    return page(
+        {.title = "Pilih Toko"},
+        column({}, {box({.height = 2}, when(c->choosing, [] { return progressBar({.height = 2}); })),
+                    expanded(maxWidth(920, column({}, {head, expanded(responsive([=] { return stores(0); },
+                                                                                 [=] { return stores(440); }))})))}));
 }
 
 } // namespace dg

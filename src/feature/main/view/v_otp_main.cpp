@@ -38,21 +38,24 @@ QWidget* VOTPMain::build()
 {
     const auto c = putOnce<COTPMain>();
     return WFormPage("Verifikasi", [c] {
-        auto* code = textField(c->code, {.id = "otp.code",
-                                         .hint = "••••••",
-                                         .validator = Validation::otp,
-                                         .autofocus = true,
-                                         .digitsOnly = true,
-                                         .maxLength = 6,
-                                         .style = {.size = 24, .weight = 800, .align = Qt::AlignHCenter, .letterSpacing = 8},
-                                         .height = 60,
-                                         .onSubmit = [c](const QString&) { c->onSave(); }});
-        return form(c->formKey,
-                    column({.gap = 16}, {text("Masukkan 6 digit kode yang dikirim ke " + c->param.target + ".", {.size = 15}), code, resendArea(c),
-                                         WButton({.id = "otp.submit",
-                                                  .label = "Verifikasi",
-                                                  .onTap = [c] { c->onSave(); },
-                                                  .loading = whileLoading(c->verifyStatus)})}));
+        auto* code =
+            textField(c->code, {.id = "otp.code",
+                                .hint = "••••••",
+                                .validator = Validation::otp,
+                                .autofocus = true,
+                                .digitsOnly = true,
+                                .maxLength = 6,
+                                .style = {.size = 24, .weight = 800, .align = Qt::AlignHCenter, .letterSpacing = 8},
+                                .height = 60,
+                                .onSubmit = [c](const QString&) { c->onSave(); }});
+        return form(
+            c->formKey,
+            column({.gap = 16}, {text("Masukkan 6 digit kode yang dikirim ke " + c->param.target + ".", {.size = 15}),
+                                 code, resendArea(c),
+                                 WButton({.id = "otp.submit",
+                                          .label = "Verifikasi",
+                                          .onTap = [c] { c->onSave(); },
+                                          .loading = whileLoading(c->verifyStatus)})}));
     });
 }
 

@@ -54,7 +54,8 @@ Task<> CSyncQueue::markReviewed()
 Task<> CSyncQueue::reprint(OutboxRow row)
 {
     const auto content = [row](const StoreStruckModel& struck) { return OfflineSales::receipt(row, struck); };
-    if (const auto printed = co_await attempt(printReceipt({.setting = find<CMain>()->setting(), .content = content})); !printed)
+    if (const auto printed = co_await attempt(printReceipt({.setting = find<CMain>()->setting(), .content = content}));
+        !printed)
         WSnackBar::show(messageOf(printed.error), WSnackBarType::danger);
 }
 
@@ -71,7 +72,8 @@ Task<std::optional<QString>> CSyncQueue::exportQueue(QString passPhrase)
             WSnackBar::show("Ekspor gagal: " + exportStatus->message(), WSnackBarType::danger);
         co_return std::nullopt;
     }
-    WSnackBar::show("Cadangan " + QString::number(saved->sales) + " transaksi tersimpan di " + saved->path, WSnackBarType::success);
+    WSnackBar::show("Cadangan " + QString::number(saved->sales) + " transaksi tersimpan di " + saved->path,
+                    WSnackBarType::success);
     co_return saved->path;
 }
 

@@ -14,7 +14,8 @@ namespace {
 QWidget* settings(const std::shared_ptr<CStrukSetting>& c, bool offersPreview)
 {
     const auto option = [c](const QString& label, StruckToggle which) {
-        return switchTile({.title = label, .value = [=] { return c->isOn(which); }, .onChanged = [=](bool) { c->toggle(which); }});
+        return switchTile(
+            {.title = label, .value = [=] { return c->isOn(which); }, .onChanged = [=](bool) { c->toggle(which); }});
     };
     auto* switches = column({}, divided({option("Logo", StruckToggle::logo), option("Nama Toko", StruckToggle::name),
                                          option("Alamat", StruckToggle::address), option("Email", StruckToggle::email),
@@ -26,7 +27,10 @@ QWidget* settings(const std::shared_ptr<CStrukSetting>& c, bool offersPreview)
                                .hint = "Contoh: Terima kasih sudah belanja!",
                                .maxLines = 3,
                                .onChanged = [c](const QString& text) { c->onChangeFooter(text); }}),
-         offersPreview ? outlinedButton({.label = "Preview Struk", .icon = icons::visibility.outlined(), .onTap = StrukRoute::toPreview}) : nullptr,
+         offersPreview
+             ? outlinedButton(
+                   {.label = "Preview Struk", .icon = icons::visibility.outlined(), .onTap = StrukRoute::toPreview})
+             : nullptr,
          WButton({.label = "Simpan", .onTap = [c] { c->onSave(); }, .loading = whileLoading(c->saveStatus)})});
     return scrollView({.padding = 20}, WMaxWidth(520, content));
 }
@@ -39,8 +43,9 @@ QWidget* VStrukSetting::build()
     const auto beside = [c] {
         return row({.align = Align::stretch}, {expanded(settings(c, false)), divider(), expanded(WStrukPreviewBody())});
     };
-    return page({.title = "Struk"}, whenLoaded(c->status, [c] { c->load(); },
-                                               [=] { return responsive([c] { return settings(c, true); }, beside); }));
+    return page({.title = "Struk"}, whenLoaded(
+                                        c->status, [c] { c->load(); },
+                                        [=] { return responsive([c] { return settings(c, true); }, beside); }));
 }
 
 } // namespace dg

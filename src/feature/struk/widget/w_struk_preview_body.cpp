@@ -33,12 +33,15 @@ QWidget* receipt(const CStrukSetting& c)
     return column(
         {.gap = 2},
         {c.isOn(StruckToggle::logo) ? logo() : nullptr,
-         c.isOn(StruckToggle::name) ? text(orDash(store.name), {.size = 16, .weight = 700, .align = Qt::AlignHCenter}) : nullptr,
-         line(StruckToggle::address, store.address), line(StruckToggle::email, store.email), line(StruckToggle::phone, store.phone),
+         c.isOn(StruckToggle::name) ? text(orDash(store.name), {.size = 16, .weight = 700, .align = Qt::AlignHCenter})
+                                    : nullptr,
+         line(StruckToggle::address, store.address), line(StruckToggle::email, store.email),
+         line(StruckToggle::phone, store.phone),
          section({WInfoRow("No Transaksi", "SL-CONTOH/001"), WInfoRow("Waktu", Formatter::dateTime(Clock::now())),
                   WInfoRow("Kasir", orDash(c.oMain->user().value_or(UserModel()).name))}),
          section({WInfoRow("2 x Produk contoh", "20.000"), WInfoRow("1 x Produk contoh lain", "15.000")}),
-         section({WInfoRow("Total Tagihan", "Rp 35.000", true), WInfoRow("Tunai", "Rp 50.000"), WInfoRow("Kembalian", "Rp 15.000")}),
+         section({WInfoRow("Total Tagihan", "Rp 35.000", true), WInfoRow("Tunai", "Rp 50.000"),
+                  WInfoRow("Kembalian", "Rp 15.000")}),
          padded({0, 14, 0, 0}, centredLine(footer))});
 }
 
@@ -48,7 +51,8 @@ QWidget* WStrukPreviewBody()
 {
     const auto c = putOnce<CStrukSetting>();
     auto* sample = column({.gap = 12}, {card(20, dynamic([c] { return receipt(*c); })),
-                                        text("Baris penjualan hanya contoh.", {.size = 12, .color = colors::muted, .align = Qt::AlignHCenter})});
+                                        text("Baris penjualan hanya contoh.",
+                                             {.size = 12, .color = colors::muted, .align = Qt::AlignHCenter})});
     return box({.color = colors::line}, scrollView({.padding = 20}, WMaxWidth(360, sample)));
 }
 
