@@ -42,7 +42,8 @@ private:
     }
 };
 
-void runToEnd(const QString& program, const QTemporaryDir& home)
+/// Milliseconds from starting the program to the first frame that it reports.
+double timeToFirstFrame(const QString& program, const QTemporaryDir& home)
 {
     // Away from the user's files and keyring.
     auto environment = QProcessEnvironment::systemEnvironment();
@@ -50,9 +51,16 @@ void runToEnd(const QString& program, const QTemporaryDir& home)
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
     QProcess process;
     process.setProcessEnvironment(environment);
+    const auto started = std::chrono::steady_clock::now().time_since_epoch();
     process.start(QCoreApplication::applicationDirPath() + u'/' + program, {});
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    bool read = false;
+    const qint64 reached =
+        process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+            ? process.readAllStandardOutput().trimmed().toLongLong(&read)
+            : 0;
+    if (!read)
         throw std::runtime_error(program.toStdString() + " did not reach its first frame");
+    return double(reached - std::chrono::duration_cast<std::chrono::nanoseconds>(started).count()) / 1e6;
 }
 
 } // namespace
@@ -63,8 +71,8 @@ DG_BENCH(windowStart)
     Samples empty;
     Samples program;
     for (int run = 0; run < 21; ++run) {
-        empty.take([&] { runToEnd("bench-empty-window", home); });
-        program.take([&] { runToEnd("bench-first-frame", home); });
+        empty.add(timeToFirstFrame("bench-empty-window", home));
+        program.add(timeToFirstFrame("bench-first-frame", home));
     }
     report("start to first frame (twice an empty Qt window)", program.median(), 2 * empty.median());
 }

@@ -23,6 +23,8 @@ if(NOT WIN32)
     if(MOLD)
         add_link_options(-fuse-ld=mold)
     endif()
+    # Each library that is loaded slows every symbol lookup at start: link only those that are used.
+    add_link_options(-Wl,--as-needed)
 endif()
 
 find_program(CCACHE ccache)

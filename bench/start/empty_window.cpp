@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <cstdlib>
+#include "frame_reached.h"
 
 namespace {
 
 class EmptyWindow final : public QWidget {
     void paintEvent(QPaintEvent*) override
     {
-        QMetaObject::invokeMethod(this, [] { std::_Exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [] { dg::bench::frameReached(); }, Qt::QueuedConnection);
     }
 };
 

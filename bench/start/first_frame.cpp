@@ -3,7 +3,7 @@
 #include "engine/client/app_view_controller.h"
 #include "runner/native_plugins.h"
 
-#include <cstdlib>
+#include "frame_reached.h"
 
 int main()
 {
@@ -11,7 +11,7 @@ int main()
     if (!controller.view())
         return 1;
     dg::RegisterNativePlugins(*controller.engine());
-    controller.engine()->setNextFrameCallback([] { std::_Exit(0); });
+    controller.engine()->setNextFrameCallback([] { dg::bench::frameReached(); });
     controller.forceRedraw();
     return EmbedderRunEventLoop();
 }

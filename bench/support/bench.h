@@ -34,6 +34,8 @@ class Samples {
 public:
     /// Times one run of `step`.
     void take(const std::function<void()>& step);
+    /// Adds a time measured otherwise, in milliseconds.
+    void add(double milliseconds) { times_.push_back(milliseconds); }
 
     double percentile(int rank) const;
     double median() const { return percentile(50); }
