@@ -1,0 +1,54 @@
+#include "screens/screen_test.h"
+
+namespace dg::test {
+
+TEST_F(Screens, SalesReports)
+{
+    startInShop();
+    open("/report/sales");
+    shoot();
+    fill("sales.search", "tidak ada\n");
+    shoot("empty");
+    fill("sales.search", "\n");
+    click("sale." + service.shop().stores.front().sales().back().number);
+    shoot({}, 1200);
+    click("sale.void");
+    click("void.Lainnya");
+    shoot("void");
+}
+
+TEST_F(Screens, Analytics)
+{
+    startInShop();
+    open("/report/analytics");
+    shoot({}, 1500);
+    hover("analytics.daily", {0.7, 0.5});
+    shootAsIs("hover");
+    click("month.previous");
+    click("month.previous");
+    click("month.previous");
+    shoot("empty", 1500);
+    service.inject(Fault::status("/payments/transactions/sales", 403));
+    service.inject(Fault::status("/app/analisis", 500));
+    open("/report/analytics");
+    shoot("refused", 1500);
+}
+
+TEST_F(Screens, ListReports)
+{
+    startInShop();
+    for (const char* route : {"/report/top_products", "/report/profit", "/report/categories", "/report/stock_alerts",
+                              "/report/shifts", "/report/finance"}) {
+        open(route);
+        shoot({}, 1100);
+    }
+    open("/report/payments");
+    shoot({}, 1100);
+    click("payments.tab.list");
+    shoot("list");
+    open("/report/shifts");
+    click("Rani Puspita", 0);
+    shoot({}, 1500);
+}
+
+} // namespace dg::test
