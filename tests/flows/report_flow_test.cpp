@@ -57,6 +57,76 @@ TEST_F(ReportFlow, ASaleIsFoundReprintedAndVoidedWithTheOwnersCode)
     EXPECT_TRUE(textOf("sale." + number).contains("Void"));
 }
 
+TEST_F(ReportFlow, ALateVoidClosesOnlyItsOwnCodePage)
+{
+    const QString number = sell();
+    open("/report/sales_detail", service.shop().stores.front().sales().back().id);
+    click("sale.void");
+    click("void.Salah Proses");
+    click("void.next");
+    service.inject(Fault::hold("/void/"));
+    fill("otp.code", lastCode() + '\n');
+    click("page.back");
+    EXPECT_EQ(page(), "/report/sales_detail");
+    service.release();
+    settle();
+    EXPECT_EQ(page(), "/report/sales_detail");
+    EXPECT_TRUE(shows("Void") && shows(number));
+}
+
+TEST_F(ReportFlow, AnotherMonthThatFailsShowsNoneOfTheOldFigures)
+{
+    open("/report/analytics");
+    ASSERT_TRUE(showsPart("Penjualan Maret 2026") && shows("Rp 21.368.000"));
+    service.inject(Fault::status("/app/dashboard", 500));
+    click("month.previous");
+    EXPECT_TRUE(shows("Ringkasan") && showsPart("Terjadi kesalahan pada server."));
+    EXPECT_FALSE(showsPart("Penjualan Februari 2026") || shows("Rp 21.368.000"));
+    service.recover();
+    click("analytics.summary.retry");
+    EXPECT_TRUE(showsPart("Penjualan Februari 2026"));
+    EXPECT_FALSE(shows("Rp 21.368.000"));
+}
+
+TEST_F(ReportFlow, TheListReportsAskForTheirPeriodsAndPages)
+{
+    open("/report/top_products");
+    EXPECT_EQ(service.requests("/products/tops").front().query,
+              (QMap<QString, QString>{{"store", "store-1"}, {"limit", "20"}, {"page", "1"}}));
+    fill("report.search", "   \n");
+    EXPECT_FALSE(lastRequest("/products/tops").query.contains("name"));
+    EXPECT_TRUE(showsPart("Sepanjang waktu · ") && showsPart(" produk pernah terjual"));
+
+    open("/report/profit");
+    EXPECT_FALSE(isEnabled("month.next"));
+    click("month.previous");
+    EXPECT_EQ(lastRequest("/products/trends").query.value("date"), "2026-02");
+    EXPECT_TRUE(isEnabled("month.next"));
+
+    open("/report/categories");
+    EXPECT_EQ(lastRequest("/products/categories").query, (QMap<QString, QString>{{"start_date", "2026-03-01"},
+                                                                                 {"end_date", "2026-03-20"},
+                                                                                 {"store", "store-1"},
+                                                                                 {"limit", "1000"},
+                                                                                 {"page", "1"}}));
+    EXPECT_TRUE(shows("Rincian Kategori"));
+
+    open("/report/payments");
+    QStringList limits;
+    for (const auto& request : service.requests("/payments/transactions/sales"))
+        limits.push_back(request.query.value("limit"));
+    EXPECT_TRUE(limits.contains("200") && limits.contains("20"));
+    click("period.1");
+    EXPECT_EQ(lastRequest("/payments/transactions/sales").query.value("start_date"), "2026-03-14");
+
+    open("/report/stock_alerts");
+    EXPECT_EQ(lastRequest("/stocks/alerts").query.keys(), (QStringList{"limit", "page"}));
+
+    open("/report/shifts");
+    EXPECT_EQ(lastRequest("/stores/shifts").query.value("start_date"), "2026-03-14");
+    EXPECT_TRUE(showsPart("sekarang") || showsPart("Sesuai"));
+}
+
 TEST_F(ReportFlow, ARefusedPaymentReportLocksOnlyItsOwnCard)
 {
     sell();
