@@ -41,10 +41,12 @@ TEST(ReportPeriodTest, PresetsCountWholeCalendarDays)
              {ReportPreset::today, day(2025, 5, 9), day(2025, 5, 9), day(2025, 5, 9)},
          }) {
         const ReportPeriod period = ReportPeriod::of(c.preset, c.today);
-        EXPECT_EQ(period.start, c.start) << labelOf(c.preset).toStdString();
-        EXPECT_EQ(period.end, c.end) << labelOf(c.preset).toStdString();
+        EXPECT_EQ(period.start, c.start) << printedName(c.preset).toStdString();
+        EXPECT_EQ(period.end, c.end) << printedName(c.preset).toStdString();
         EXPECT_EQ(period.preset, c.preset);
     }
+    EXPECT_EQ(printedName(ReportPreset::lastMonth), "ReportPreset.lastMonth");
+    EXPECT_EQ(labelOf(ReportPreset::custom), "Pilih tanggal");
 }
 
 TEST(ReportChartTest, CompactAmountsRoundHalfUpInWholeNumbers)

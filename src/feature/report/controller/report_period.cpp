@@ -1,5 +1,7 @@
 #include "feature/report/controller/report_period.h"
 
+#include <QStringList>
+
 namespace dg {
 
 QString labelOf(ReportPreset preset)
@@ -12,6 +14,12 @@ QString labelOf(ReportPreset preset)
     case ReportPreset::custom: break;
     }
     return "Pilih tanggal";
+}
+
+QString printedName(ReportPreset preset)
+{
+    static const QStringList names{"today", "week", "month", "lastMonth", "custom"};
+    return "ReportPreset." + names.value(int(preset));
 }
 
 ReportPeriod ReportPeriod::of(ReportPreset preset, QDate today)

@@ -10,6 +10,8 @@ enum class ReportPreset { today, week, month, lastMonth, custom };
 
 /// The chip text of a preset.
 QString labelOf(ReportPreset preset);
+/// "ReportPreset.week", for logs and test failures.
+QString printedName(ReportPreset preset);
 
 /// Whole local days, the last one included.
 struct ReportPeriod {
