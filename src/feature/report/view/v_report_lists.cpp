@@ -39,7 +39,7 @@ QWidget* topTile(const TopProductModel& product, int rank)
              expanded(column({.gap = 2}, {text(name, {.size = 14, .weight = 700, .maxLines = 1}),
                                           text("Harga " + Formatter::currency(sell.price),
                                                {.size = 12.5, .color = colors::muted, .maxLines = 1})})),
-             WPill((Formatter::qty(sell.qty) + " " + unit).trimmed(), WTone::success)}));
+             maxWidth(140, WPill((Formatter::qty(sell.qty) + " " + unit).trimmed(), WTone::success))}));
 }
 
 QWidget* profitTile(const ProductTrendModel& product)

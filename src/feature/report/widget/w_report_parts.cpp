@@ -87,7 +87,7 @@ QWidget* WStockAlertRow(const StockAlertModel& alert, bool showCategory)
     return row({.gap = 12}, {WReportThumb(alert.product ? alert.product->image : std::nullopt, 40),
                              expanded(column({.gap = 2}, {text(name, {.size = 14, .weight = 600, .maxLines = 1}),
                                                           caption(dotted({category, minimum}), 1)})),
-                             pill});
+                             maxWidth(140, pill)});
 }
 
 QWidget* reportFilterBand(const Children& children)
