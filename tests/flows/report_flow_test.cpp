@@ -23,7 +23,10 @@ TEST_F(ReportFlow, ASaleIsFoundReprintedAndVoidedWithTheOwnersCode)
     registerPrinter();
     const QString number = sell();
     open("/report/sales");
-    fill("sales.search", number + "\n");
+    EXPECT_EQ(service.requests("/reports/sales").front().query,
+              (QMap<QString, QString>{
+                  {"start_date", "2026-03-01"}, {"end_date", "2026-03-31"}, {"limit", "10"}, {"page", "1"}}));
+    fill("sales.search", "  " + number + " \n");
     EXPECT_EQ(lastRequest("/reports/sales").query.value("ref"), number);
     EXPECT_TRUE(textOf("sale." + number).contains("Lunas"));
 
@@ -61,6 +64,9 @@ TEST_F(ReportFlow, ALateVoidClosesOnlyItsOwnCodePage)
 {
     const QString number = sell();
     open("/report/sales_detail", service.shop().stores.front().sales().back().id);
+    click("sale.reprint");
+    EXPECT_EQ(snackBar(), "Printer belum ada. Tambahkan di Pengaturan > Perangkat.");
+    EXPECT_TRUE(isEnabled("sale.reprint"));
     click("sale.void");
     click("void.Salah Proses");
     click("void.next");

@@ -34,6 +34,23 @@ TEST_F(Screens, Analytics)
     shoot("refused", 1500);
 }
 
+TEST_F(Screens, AnalyticsOnOddDays)
+{
+    startInShop();
+    service.inject(Fault::answer("/analisis", R"({"analisis_penjualan":{"penjualan":[250000],"return":[-4000]}})"_js));
+    open("/report/analytics");
+    hover("Grafik harian");
+    shootAsIs("one-day");
+    service.inject(
+        Fault::answer("/analisis", R"({"analisis_penjualan":{"penjualan":[0,0,0],"return":[0,0,1500]}})"_js));
+    open("/report/analytics");
+    shootAsIs("only-returns");
+    service.inject(Fault::answer("/payments/transactions/sales", R"({"payments":[{"amount":-500}]})"_js));
+    open("/report/analytics");
+    open("/report/payments");
+    shootAsIs("negative");
+}
+
 TEST_F(Screens, ListReports)
 {
     startInShop();

@@ -43,7 +43,7 @@ private:
             const auto len = double(each.values.size());
             const auto at = [&](std::size_t j) {
                 const double x = len > 1 ? j * w / (len - 1) : 0;
-                return QPointF(area.left() + x, area.top() + h - each.values[j] * h / top);
+                return QPointF(area.left() + x, area.top() + h - std::max(0.0, each.values[j]) * h / top);
             };
             QPainterPath path(at(0));
             for (std::size_t j = 1; j < each.values.size(); ++j)

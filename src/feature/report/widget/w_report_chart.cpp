@@ -111,7 +111,9 @@ private:
     {
         const QRectF area = plot();
         const double x = count_ <= 1 ? area.center().x() : area.left() + area.width() * index / (count_ - 1);
-        return {x, area.bottom() - area.height() * value * progress_() / axes_.maxY};
+        // A negative day stays on the axis; its tooltip still tells the amount.
+        const double shown = std::clamp(value, 0.0, axes_.maxY);
+        return {x, area.bottom() - area.height() * shown * progress_() / axes_.maxY};
     }
 
     void paintEvent(QPaintEvent*) override
@@ -162,6 +164,11 @@ private:
             painter.setPen(QPen(line.color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(path);
+            // A single day makes no line: it still shows where it stands.
+            if (line.values.size() == 1) {
+                painter.setBrush(line.color);
+                painter.drawEllipse(pointAt(0, line.values[0]), 2.5, 2.5);
+            }
         }
         if (hovered_ >= 0)
             paintHover(painter);
