@@ -214,12 +214,7 @@ QWidget* VReportTopProducts::build()
         {reportSearchBox(c->search, "report.search", [c] { c->refreshList(); }),
          text([c] { return "Sepanjang waktu · " + Formatter::qty(c->totalRows()) + " produk pernah terjual"; },
               {.size = 13, .color = colors::muted})});
-    const auto tile = [c](const TopProductModel& product) {
-        const auto& rows = c->items();
-        const auto at = std::ranges::find(rows, product);
-        return topTile(product, int(at - rows.begin()) + 1);
-    };
-    return listPage("Produk Terlaris", filters, reportList(c, "Belum ada produk terjual.", 76, tile));
+    return listPage("Produk Terlaris", filters, reportRankedList(c, "Belum ada produk terjual.", 76, topTile));
 }
 
 QWidget* VReportProfit::build()

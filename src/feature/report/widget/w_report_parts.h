@@ -47,4 +47,16 @@ QWidget* reportList(const std::shared_ptr<C>& controller, const QString& emptyTe
     return WPagedTiles(controller, {.emptyText = emptyText, .gridMaxExtent = 460, .itemHeight = tileHeight}, build);
 }
 
+/// The same for tiles that show their place in the list, counted from 1.
+template <class C, class Build>
+QWidget* reportRankedList(const std::shared_ptr<C>& controller, const QString& emptyText, int tileHeight, Build build)
+{
+    const auto buildRow = [controller, build](int index) {
+        return build(controller->items()[std::size_t(index)], index + 1);
+    };
+    const WPagedListOptions grid{.emptyText = emptyText, .gridMaxExtent = 460, .itemHeight = tileHeight};
+    return responsive([=] { return pagedList(controller, {.emptyText = emptyText}, buildRow); },
+                      [=] { return pagedList(controller, grid, buildRow); });
+}
+
 } // namespace dg
