@@ -144,6 +144,20 @@ TEST_F(ReportFlow, ARefusedPaymentReportLocksOnlyItsOwnCard)
     EXPECT_TRUE(showsPart("Hari terbaik: tanggal ") && showsPart(" produk di bawah batas minimum"));
     EXPECT_FALSE(shows("Coba lagi"));
     EXPECT_FALSE(showsPart("…"));
+
+    // Pointing at the largest slice names it in the middle, and leaving it names the total again.
+    const auto named = [this](const QString& start) {
+        const QStringList all = texts();
+        const auto found = std::ranges::find_if(all, [&](const QString& text) { return text.startsWith(start); });
+        return found == all.end() ? QString() : *found;
+    };
+    const QString total = named("Total Rp ");
+    ASSERT_FALSE(total.isEmpty());
+    hover(total, {0.95, 0.5});
+    EXPECT_FALSE(shows(total));
+    EXPECT_FALSE(named("Sembako Rp ").isEmpty());
+    hover("Tren Harian");
+    EXPECT_TRUE(shows(total));
 }
 
 } // namespace dg::test

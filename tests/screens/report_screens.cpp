@@ -24,6 +24,8 @@ TEST_F(Screens, Analytics)
     shoot({}, 1500);
     hover("analytics.daily", {0.7, 0.5});
     shootAsIs("hover");
+    hover("Total Rp 21,4 jt", {0.95, 0.5});
+    shootAsIs("slice");
     click("month.previous");
     click("month.previous");
     click("month.previous");

@@ -321,6 +321,10 @@ private:
         selected_ = index;
         if (index >= 0)
             grow_.start(this);
+        const bool named = index >= 0 && index < int(slices_.size());
+        setAccessibleName(named ? slices_[std::size_t(index)].label + " "
+                                      + compactRupiahOr(slices_[std::size_t(index)].value)
+                                : centreLabel_ + " " + compactRupiahOr(total_));
         update();
     }
 
