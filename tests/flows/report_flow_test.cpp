@@ -133,6 +133,47 @@ TEST_F(ReportFlow, TheListReportsAskForTheirPeriodsAndPages)
     EXPECT_TRUE(showsPart("sekarang") || showsPart("Sesuai"));
 }
 
+TEST_F(ReportFlow, TheFinanceReportMovesByWholeMonthsAndKeepsOnlyTheNewest)
+{
+    open("/report/finance");
+    EXPECT_TRUE(shows("Periode: Maret 2026") && shows("Grafik Penjualan"));
+    EXPECT_EQ(lastRequest("/app/analisis").query.value("date"), "2026-03");
+
+    // February's answer comes after March's, and is dropped.
+    service.inject(Fault::hold("/app/analisis"));
+    click("month.previous");
+    service.inject(Fault::slow(0ms, "/app/analisis"));
+    click("month.next");
+    ASSERT_TRUE(shows("Rp 21.368.000"));
+    service.release();
+    settle();
+    EXPECT_TRUE(shows("Periode: Maret 2026") && shows("Rp 21.368.000"));
+
+    service.inject(Fault::status("/app/dashboard", 500));
+    click("month.next");
+    EXPECT_TRUE(shows("Periode: April 2026"));
+    EXPECT_TRUE(showsPart("Terjadi kesalahan pada server.") && !shows("Grafik Penjualan"));
+    service.recover();
+    click("Coba lagi");
+    EXPECT_TRUE(shows("Grafik Penjualan"));
+    EXPECT_EQ(lastRequest("/app/dashboard").query.value("date"), "2026-04");
+}
+
+TEST_F(ReportFlow, AShiftOpensFromTheHistory)
+{
+    open("/report/shifts");
+    click(service.shop().stores.front().shifts().back().cashier.name, 0);
+    EXPECT_EQ(page(), "/report/shift_detail");
+    EXPECT_TRUE(shows("Total uang shift") && shows("Ringkasan") && shows("Produk Terjual"));
+
+    // Without an id nothing is asked: the client sends no address that ends in an empty one.
+    click("page.back");
+    const std::size_t asked = service.requests("/stores/shifts/detail/").size();
+    open("/report/shift_detail");
+    EXPECT_EQ(service.requests("/stores/shifts/detail/").size(), asked);
+    EXPECT_TRUE(shows("Detail Shift") && shows("shift.detail.retry"));
+}
+
 TEST_F(ReportFlow, ARefusedPaymentReportLocksOnlyItsOwnCard)
 {
     sell();
