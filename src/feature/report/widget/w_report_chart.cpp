@@ -9,6 +9,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 
 namespace dg {
 
@@ -267,7 +268,7 @@ private:
             painter.drawEllipse(middle, hole + ring / 2, hole + ring / 2);
         }
         double start = 90;
-        const double gap = slices_.size() > 1 ? 2 / (hole + ring / 2) * 180 / M_PI : 0;
+        const double gap = slices_.size() > 1 ? 2 / (hole + ring / 2) * 180 / std::numbers::pi : 0;
         for (std::size_t i = 0; i < slices_.size() && total_ > 0; ++i) {
             const double span = 360 * slices_[i].value / total_ * sweep_();
             const double thickness = int(i) == selected_ ? ring + (ringSelected - ring) * grow_() : ring;
@@ -302,7 +303,7 @@ private:
         if (total_ <= 0 || distance < hole || distance > hole + ringSelected)
             return -1;
         // Clockwise from the top, as the slices are drawn.
-        double angle = std::atan2(offset.x(), -offset.y()) * 180 / M_PI;
+        double angle = std::atan2(offset.x(), -offset.y()) * 180 / std::numbers::pi;
         if (angle < 0)
             angle += 360;
         double start = 0;

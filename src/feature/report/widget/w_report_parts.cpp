@@ -1,7 +1,6 @@
 #include "feature/report/widget/w_report_parts.h"
 
 #include "core/utils/formatter.h"
-#include "core/utils/responsive.h"
 #include "core/widget/w_ui.h"
 #include "feature/report/controller/report_section.h"
 
@@ -106,11 +105,6 @@ QWidget* reportFigure(const QString& label, const QString& value, QColor color)
 {
     return expanded(column({.gap = 2}, {text(label, {.size = 12, .color = colors::muted, .maxLines = 1}),
                                         text(value, {.size = 14, .weight = 700, .color = color, .fit = true})}));
-}
-
-int reportGridExtent()
-{
-    return Breakpoints::isTablet() ? 460 : 0;
 }
 
 QString hoursMinutes(const QString& time)

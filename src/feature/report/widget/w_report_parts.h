@@ -35,12 +35,11 @@ QWidget* reportFilterBand(const ui::Children& children);
 QWidget* reportSearchBox(TextController& search, const QString& id, std::function<void()> onSubmit);
 /// A grey label over a bold value, in an equal share of its row.
 QWidget* reportFigure(const QString& label, const QString& value, QColor color = ui::colors::ink);
-/// 460 from the tablet width on, and a plain list below it.
-int reportGridExtent();
 /// The hours and minutes of a time.
 QString hoursMinutes(const QString& time);
 
-/// A list report's list: a grid of tiles of that height on a wide window.
+/// A list report's list: from the tablet width on a grid of tiles at most 460 wide and of that height, and a plain
+/// list below it.
 template <class C, class Build>
 QWidget* reportList(const std::shared_ptr<C>& controller, const QString& emptyText, int tileHeight, Build build)
 {
