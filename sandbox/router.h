@@ -70,8 +70,12 @@ public:
     void get(const QString& path, Endpoint endpoint) { add("GET", mobileBase + path, std::move(endpoint)); }
     void post(const QString& path, Endpoint endpoint) { add("POST", mobileBase + path, std::move(endpoint)); }
     void remove(const QString& path, Endpoint endpoint) { add("DELETE", mobileBase + path, std::move(endpoint)); }
-    /// Below the second, web base.
-    void getWeb(const QString& path, Endpoint endpoint) { add("GET", "/service/v1" + path, std::move(endpoint)); }
+    /// Below both bases: the reports are asked on either, and work out the same figures on each.
+    void getReport(const QString& path, const Endpoint& endpoint)
+    {
+        get(path, endpoint);
+        add("GET", webBase + path, endpoint);
+    }
     /// A whole path, which may end in "{id}".
     void add(const QByteArray& method, const QString& path, Endpoint endpoint);
 
@@ -79,6 +83,7 @@ public:
 
 private:
     static constexpr const char* mobileBase = "/mobile-service/v1";
+    static constexpr const char* webBase = "/service/v1";
 
     Shop& shop_;
     QHash<QString, Endpoint> endpoints_;

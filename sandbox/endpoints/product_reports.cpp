@@ -155,11 +155,11 @@ Response tops(const Call& call)
 
 void serveProductReports(Router& router)
 {
-    router.get("/app/reports/products/stocks", stocks);
-    router.getWeb("/app/reports/products/stocks/alerts", alerts);
-    router.getWeb("/app/reports/products/categories", categories);
-    router.getWeb("/app/reports/products/trends", trends);
-    router.getWeb("/app/reports/products/tops", tops);
+    router.getReport("/app/reports/products/stocks", stocks);
+    router.getReport("/app/reports/products/stocks/alerts", alerts);
+    router.getReport("/app/reports/products/categories", categories);
+    router.getReport("/app/reports/products/trends", trends);
+    router.getReport("/app/reports/products/tops", tops);
 }
 
 } // namespace dg::sandbox

@@ -177,14 +177,14 @@ Response payments(const Call& call)
 
 void serveSalesReports(Router& router)
 {
-    router.get("/app/dashboard", dashboard);
-    router.get("/app/analisis", dailySeries);
-    router.get("/app/reports/sales", listSales);
-    router.get("/app/reports/sales/detail/{id}",
-               [](const Call& call) { return saleDetailJson(call.store(), saleOf(call)); });
+    router.getReport("/app/dashboard", dashboard);
+    router.getReport("/app/analisis", dailySeries);
+    router.getReport("/app/reports/sales", listSales);
+    router.getReport("/app/reports/sales/detail/{id}",
+                     [](const Call& call) { return saleDetailJson(call.store(), saleOf(call)); });
     router.post("/app/reports/sales/void/request/{id}", requestVoid);
     router.post("/app/reports/sales/void/{id}", voidSale);
-    router.getWeb("/app/reports/payments/transactions/sales", payments);
+    router.getReport("/app/reports/payments/transactions/sales", payments);
 }
 
 } // namespace dg::sandbox

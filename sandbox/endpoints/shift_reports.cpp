@@ -66,8 +66,8 @@ Response detail(const Call& call)
 
 void serveShiftReports(Router& router)
 {
-    router.getWeb("/app/reports/stores/shifts", list);
-    router.getWeb("/app/reports/stores/shifts/detail/{id}", detail);
+    router.getReport("/app/reports/stores/shifts", list);
+    router.getReport("/app/reports/stores/shifts/detail/{id}", detail);
 }
 
 } // namespace dg::sandbox

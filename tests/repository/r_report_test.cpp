@@ -1,3 +1,4 @@
+#include "core/api/app_url.h"
 #include "repository/r_main/ri_main.h"
 #include "repository/r_report/ri_analytics.h"
 #include "repository/r_report/ri_report.h"
@@ -73,6 +74,27 @@ TEST_F(RReportTest, TheAnalyticsComeFromTheWebBaseAndAgreeWithEachOther)
     EXPECT_EQ(lastRequest().query.keys(), (QStringList{"limit", "page"}));
     EXPECT_EQ(await(rReport->getStock(*alert.product->name, 1)).stocks->at(0).product->id.plain(),
               alert.product->id.plain());
+}
+
+TEST_F(RReportTest, BothBasesWorkOutTheSameReportsFromTheSalesHeld)
+{
+    const Json query{{"start_date", "2026-03-01"}, {"end_date", "2026-03-31"}, {"limit", 100}, {"date", "2026-03"}};
+    const auto both = [&](const QString& path) {
+        const auto asIs = [](const Json& body) { return body; };
+        const Json web = await(api->req(asIs, NetworkMethod::get, AppWebReportsUrl::on(*api, path), {.query = query}));
+        EXPECT_EQ(await(api->req(asIs, NetworkMethod::get, path, {.query = query})), web) << path.toStdString();
+        return web;
+    };
+    for (const char* path : {"/app/reports/products/trends", "/app/reports/stores/shifts", "/app/analisis"})
+        both(path);
+    const Json before = both("/app/reports/products/categories");
+
+    QString printed;
+    service.shop().print = [&](const QString& line) { printed = line; };
+    const SaleListItemModel sale = await(rReport->getSales({.range = march, .limit = 1})).transactions->at(0);
+    await(rReport->requestVoid(*sale.id, "Salah Proses"));
+    await(rReport->voidSale(*sale.id, printed.right(6)));
+    EXPECT_NE(both("/app/reports/products/categories"), before);
 }
 
 TEST_F(RReportTest, AShiftOpensByItsIdAndAMissingDetailIsEmpty)

@@ -8,6 +8,7 @@
 #include "feature/offline/offline_route.h"
 #include "feature/opening_balance/opening_balance_route.h"
 #include "feature/opname_stock/opname_stock_route.h"
+#include "feature/report/report_route.h"
 #include "feature/salary/salary_route.h"
 #include "feature/struk/struk_route.h"
 
@@ -26,6 +27,7 @@ RouteList BaseRoute::route()
         AttendanceRoute::routes(),
         SalaryRoute::routes(),
         OpnameStockRoute::routes(),
+        ReportRoute::routes(),
         OfflineRoute::routes(),
         // clang-format on
     };

@@ -1,0 +1,73 @@
+#include "screens/screen_test.h"
+
+namespace dg::test {
+
+TEST_F(Screens, SalesReports)
+{
+    startInShop();
+    open("/report/sales");
+    shoot();
+    fill("sales.search", "tidak ada\n");
+    shoot("empty");
+    fill("sales.search", "\n");
+    click("sale." + service.shop().stores.front().sales().back().number);
+    shoot({}, 1200);
+    click("sale.void");
+    click("void.Lainnya");
+    shoot("void");
+}
+
+TEST_F(Screens, Analytics)
+{
+    startInShop();
+    open("/report/analytics");
+    shoot({}, 1500);
+    hover("analytics.daily", {0.7, 0.5});
+    shootAsIs("hover");
+    hover("Total Rp 21,4 jt", {0.95, 0.5});
+    shootAsIs("slice");
+    click("month.previous");
+    click("month.previous");
+    click("month.previous");
+    shoot("empty", 1500);
+    service.inject(Fault::status("/payments/transactions/sales", 403));
+    service.inject(Fault::status("/app/analisis", 500));
+    open("/report/analytics");
+    shoot("refused", 1500);
+}
+
+TEST_F(Screens, AnalyticsOnOddDays)
+{
+    startInShop();
+    service.inject(Fault::answer("/analisis", R"({"analisis_penjualan":{"penjualan":[250000],"return":[-4000]}})"_js));
+    open("/report/analytics");
+    hover("Grafik harian");
+    shootAsIs("one-day");
+    service.inject(
+        Fault::answer("/analisis", R"({"analisis_penjualan":{"penjualan":[0,0,0],"return":[0,0,1500]}})"_js));
+    open("/report/analytics");
+    shootAsIs("only-returns");
+    service.inject(Fault::answer("/payments/transactions/sales", R"({"payments":[{"amount":-500}]})"_js));
+    open("/report/analytics");
+    open("/report/payments");
+    shootAsIs("negative");
+}
+
+TEST_F(Screens, ListReports)
+{
+    startInShop();
+    for (const char* route : {"/report/top_products", "/report/profit", "/report/categories", "/report/stock_alerts",
+                              "/report/shifts", "/report/finance"}) {
+        open(route);
+        shoot({}, 1100);
+    }
+    open("/report/payments");
+    shoot({}, 1100);
+    click("payments.tab.list");
+    shoot("list");
+    open("/report/shifts");
+    click("Rani Puspita", 0);
+    shoot({}, 1500);
+}
+
+} // namespace dg::test
