@@ -23,8 +23,8 @@ QWidget* VReportSalesList::build()
                                [=] { return row({.gap = 12}, {expanded(rangeButton()), expanded(search())}); });
     auto* total = row({.gap = 8}, {expanded(text("Total Transaksi", {.size = 13.5, .color = colors::muted})),
                                    text([c] { return QString::number(c->totalRows()); }, {.size = 15, .weight = 700})});
-    auto* header =
-        box({.color = colors::white}, maxWidth(960, column({.gap = 12, .padding = {16, 4, 16, 12}}, {filters, total})));
+    // As wide as the tiles below it, so that their edges line up.
+    auto* header = box({.color = colors::white}, column({.gap = 12, .padding = {16, 4, 16, 12}}, {filters, total}));
     const auto tile = [c](const SaleListItemModel& sale) {
         const std::optional<QString> id = sale.id.plain();
         return WSaleCard(sale, id && !id->isEmpty() ? Action([c, id] { c->openSale(*id); }) : Action());
