@@ -8,6 +8,8 @@
 #include "feature/offline/offline_route.h"
 #include "feature/opening_balance/opening_balance_route.h"
 #include "feature/opname_stock/opname_stock_route.h"
+#include "feature/other/other_route.h"
+#include "feature/profile/profile_route.h"
 #include "feature/salary/salary_route.h"
 #include "feature/struk/struk_route.h"
 
@@ -27,6 +29,8 @@ RouteList BaseRoute::route()
         SalaryRoute::routes(),
         OpnameStockRoute::routes(),
         OfflineRoute::routes(),
+        OtherRoute::routes(),
+        ProfileRoute::routes(),
         // clang-format on
     };
     RouteList all;
