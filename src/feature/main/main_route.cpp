@@ -4,6 +4,7 @@
 #include "feature/main/session/c_main.h"
 #include "feature/main/view/v_choose_store.h"
 #include "feature/main/view/v_main.h"
+#include "feature/main/view/v_onboarding.h"
 #include "feature/main/view/v_otp_main.h"
 #include "feature/main/view/v_splash_screen.h"
 #include "ui/locator.h"
@@ -29,6 +30,7 @@ RouteList MainRoute::routes()
 {
     return {
         ui::routeTo<VSplashScreen>(splash),
+        ui::routeTo<VOnBoarding>(onBoarding),
         ui::routeTo<VChooseStore>(chooseStore),
         ui::routeTo<VMain>(main, StoreGuard()),
         ui::routeTo<VOTPMain>(otp),

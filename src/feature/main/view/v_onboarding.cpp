@@ -1,0 +1,130 @@
+#include "feature/main/view/v_onboarding.h"
+
+#include "core/widget/kit.h"
+#include "feature/main/controller/c_onboarding.h"
+
+#include <QMouseEvent>
+
+namespace dg {
+
+using namespace ui;
+
+namespace {
+
+/// Shows the current slide, moves on a horizontal drag, and gives the pictures their height.
+class SlidePager final : public Wrapper {
+public:
+    SlidePager(std::shared_ptr<COnBoarding> c, QWidget* child) : Wrapper(child), c_(std::move(c)) {}
+
+protected:
+    void arrange() override
+    {
+        // Larger text would shrink the picture; the text is not scaled here.
+        const int limit = std::clamp(int(0.52 * height()), 120, 360);
+        for (QWidget* widget : widgetsIn(this))
+            if (auto* scene = dynamic_cast<WOnboardingScene*>(widget))
+                scene->setMaxHeight(limit);
+        Wrapper::arrange();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override { pressedAt_ = event->position().x(); }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const double moved = event->position().x() - pressedAt_;
+        if (moved < -48)
+            c_->goTo(c_->index() + 1);
+        else if (moved > 48)
+            c_->previous();
+    }
+
+private:
+    std::shared_ptr<COnBoarding> c_;
+    double pressedAt_ = 0;
+};
+
+QWidget* slide(const std::shared_ptr<COnBoarding>& c, int position)
+{
+    const OnboardingSlide& content = c->texts.slides.at(std::size_t(position));
+    auto* scene = new WOnboardingScene(content.scene, [c, position] { return c->index() == position; }, 360);
+    return box({.padding = {24, 0}, .align = Qt::AlignVCenter},
+               column({.align = Align::center},
+                      {scene, space(24),
+                       text(content.title, {.size = 24, .weight = 800, .align = Qt::AlignHCenter}), space(10),
+                       text(content.body, {.size = 16, .color = colors::muted, .align = Qt::AlignHCenter}),
+                       space(8)}));
+}
+
+QWidget* dots(const std::shared_ptr<COnBoarding>& c)
+{
+    Children all;
+    for (int position = 0; position < int(c->texts.slides.size()); ++position) {
+        all.push_back(padded({4, 0}, box([c, position] {
+                                 const bool current = c->index() == position;
+                                 return BoxStyle{.color = current ? colors::primary : colors::lineStrong,
+                                                 .radius = 4,
+                                                 .width = current ? 26 : 8,
+                                                 .height = 8};
+                             })));
+    }
+    auto* dotRow = row({.justify = Justify::center}, all);
+    watch(dotRow, [c, dotRow] {
+        dotRow->setAccessibleName(c->texts.stepLabel(c->index() + 1, int(c->texts.slides.size())));
+    });
+    return dotRow;
+}
+
+QWidget* topRow(const std::shared_ptr<COnBoarding>& c)
+{
+    const auto showsSkip = [c] { return c->replay || !c->isLast(); };
+    return box({.height = 56},
+               row({}, {when([c] { return !c->isFirst(); },
+                             [c] {
+                                 return iconButton({.id = "onboarding-back",
+                                                    .icon = icons::arrowBack,
+                                                    .toolTip = c->texts.backLabel,
+                                                    .onTap = [c] { c->previous(); },
+                                                    .color = colors::ink});
+                             }),
+                        spacer(),
+                        when(showsSkip, [c] {
+                            return box({.minWidth = 72, .minHeight = 48},
+                                       textButton({.id = "onboarding-skip",
+                                                   .label = c->replay ? c->texts.closeLabel : c->texts.skipLabel,
+                                                   .onTap = [c] { c->skip(); },
+                                                   .height = 48}));
+                        })}));
+}
+
+} // namespace
+
+QWidget* VOnBoarding::build()
+{
+    const auto c = putOnce<COnBoarding>();
+    const auto mainLabel = [c] {
+        if (!c->isLast())
+            return c->texts.nextLabel;
+        return c->replay ? c->texts.closeLabel : c->texts.startLabel;
+    };
+    const auto showsRegister = [c] { return !c->replay && c->isLast(); };
+    const auto content = [=] {
+        auto* pager =
+            new SlidePager(c, keyed([c] { return c->index(); }, [c](int position) { return slide(c, position); }));
+        return column(
+        {.padding = {8, 0, 8, 16}},
+        {topRow(c), expanded(pager), space(12), dots(c), space(20),
+         padded({16, 0}, WButton({.id = "onboarding-next",
+                                  .label = mainLabel,
+                                  .onTap = [c] { c->changePage(); },
+                                  .height = 52})),
+         space(4),
+         faded([showsRegister] { return showsRegister() ? 1.0 : 0.0; },
+               aligned(Qt::AlignHCenter, textButton({.id = "onboarding-register",
+                                                     .label = c->texts.registerLabel,
+                                                     .onTap = [c] { c->registerAccount(); },
+                                                     .enabled = showsRegister})))});
+    };
+    return page({.background = colors::white}, responsive(content, [content] { return WMaxWidth(560, content()); }));
+}
+
+} // namespace dg
