@@ -52,7 +52,7 @@ TEST_F(Screens, ForgottenPassword)
 TEST_F(Screens, Home)
 {
     startInShop();
-    shoot();
+    shoot("home");
     click("Lainnya");
     shoot("sheet");
 }
@@ -62,7 +62,7 @@ TEST_F(Screens, OtherTab)
     startInShop();
     find<CMain>()->tabIndex = 4;
     settle();
-    shoot();
+    shoot("other");
 }
 
 TEST_F(Screens, AccountPages)

@@ -33,8 +33,7 @@ class COnBoarding final : public Controller {
 public:
     explicit COnBoarding(std::optional<bool> replay = std::nullopt)
         : replay(replay.value_or(route()->argument<bool>().value_or(false)))
-    {
-    }
+    {}
 
     bool isFirst() const { return index() == 0; }
     bool isLast() const { return index() + 1 == int(texts.slides.size()); }

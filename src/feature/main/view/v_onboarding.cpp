@@ -49,9 +49,8 @@ QWidget* slide(const std::shared_ptr<COnBoarding>& c, int position)
     auto* scene = new WOnboardingScene(content.scene, [c, position] { return c->index() == position; }, 360);
     return box({.padding = {24, 0}, .align = Qt::AlignVCenter},
                column({.align = Align::center},
-                      {scene, space(24),
-                       text(content.title, {.size = 24, .weight = 800, .align = Qt::AlignHCenter}), space(10),
-                       text(content.body, {.size = 16, .color = colors::muted, .align = Qt::AlignHCenter}),
+                      {scene, space(24), text(content.title, {.size = 24, .weight = 800, .align = Qt::AlignHCenter}),
+                       space(10), text(content.body, {.size = 16, .color = colors::muted, .align = Qt::AlignHCenter}),
                        space(8)}));
 }
 
@@ -68,9 +67,8 @@ QWidget* dots(const std::shared_ptr<COnBoarding>& c)
                              })));
     }
     auto* dotRow = row({.justify = Justify::center}, all);
-    watch(dotRow, [c, dotRow] {
-        dotRow->setAccessibleName(c->texts.stepLabel(c->index() + 1, int(c->texts.slides.size())));
-    });
+    watch(dotRow,
+          [c, dotRow] { dotRow->setAccessibleName(c->texts.stepLabel(c->index() + 1, int(c->texts.slides.size()))); });
     return dotRow;
 }
 
@@ -86,8 +84,7 @@ QWidget* topRow(const std::shared_ptr<COnBoarding>& c)
                                                     .onTap = [c] { c->previous(); },
                                                     .color = colors::ink});
                              }),
-                        spacer(),
-                        when(showsSkip, [c] {
+                        spacer(), when(showsSkip, [c] {
                             return box({.minWidth = 72, .minHeight = 48},
                                        textButton({.id = "onboarding-skip",
                                                    .label = c->replay ? c->texts.closeLabel : c->texts.skipLabel,
@@ -110,21 +107,20 @@ QWidget* VOnBoarding::build()
     const auto content = [=] {
         auto* pager =
             new SlidePager(c, keyed([c] { return c->index(); }, [c](int position) { return slide(c, position); }));
-        return column(
-        {.padding = {8, 0, 8, 16}},
-        {topRow(c), expanded(pager), space(12), dots(c), space(20),
-         padded({16, 0}, WButton({.id = "onboarding-next",
-                                  .label = mainLabel,
-                                  .onTap = [c] { c->changePage(); },
-                                  .height = 52})),
-         space(4),
-         faded([showsRegister] { return showsRegister() ? 1.0 : 0.0; },
-               aligned(Qt::AlignHCenter, textButton({.id = "onboarding-register",
-                                                     .label = c->texts.registerLabel,
-                                                     .onTap = [c] { c->registerAccount(); },
-                                                     .enabled = showsRegister})))});
+        return column({.padding = {8, 0, 8, 16}},
+                      {topRow(c), expanded(pager), space(12), dots(c), space(20),
+                       padded({16, 0}, WButton({.id = "onboarding-next",
+                                                .label = mainLabel,
+                                                .onTap = [c] { c->changePage(); },
+                                                .height = 52})),
+                       space(4),
+                       faded([showsRegister] { return showsRegister() ? 1.0 : 0.0; },
+                             aligned(Qt::AlignHCenter, textButton({.id = "onboarding-register",
+                                                                   .label = c->texts.registerLabel,
+                                                                   .onTap = [c] { c->registerAccount(); },
+                                                                   .enabled = showsRegister})))});
     };
-    return page({.background = colors::white}, responsive(content, [content] { return WMaxWidth(560, content()); }));
+    return page({.background = colors::white}, responsive(content, [content] { return maxWidth(560, content()); }));
 }
 
 } // namespace dg

@@ -92,12 +92,16 @@ Task<> confirmDeleteAccount()
         co_await openPage("/page/hapus-akun");
 }
 
+/// Where the column starts: 40 above the header's foot.
+constexpr int headerOverlap = 140;
+
 QWidget* accountHeader(const std::shared_ptr<CMain>& session)
 {
     const auto name = [session] { return session->user() ? session->user()->name.plain() : std::nullopt; };
-    auto* avatar = box({.color = rgb(0xFFFFFF, 0x33), .radius = pill, .width = 52, .height = 52},
-                       text([name] { return VOther::initials(name()); },
-                            {.size = 18, .weight = 700, .color = colors::white, .align = Qt::AlignHCenter}));
+    auto* avatar =
+        box({.color = rgb(0xFFFFFF, 0x33), .radius = pill, .width = 52, .height = 52, .align = Qt::AlignCenter},
+            text([name] { return VOther::initials(name()); },
+                 {.size = 18, .weight = 700, .color = colors::white, .align = Qt::AlignHCenter}));
     auto* who = column({.gap = 2},
                        {text([name] { return orDash(name() && !name()->trimmed().isEmpty() ? name() : std::nullopt); },
                              {.size = 17, .weight = 700, .color = colors::white, .maxLines = 1}),
@@ -108,8 +112,9 @@ QWidget* accountHeader(const std::shared_ptr<CMain>& session)
                                        .toolTip = "Pengaturan",
                                        .onTap = [] { OtherRoute::toSetting(); },
                                        .color = colors::white})});
-    return WBrandBlock(0, {16, 16, 16, 56},
-                       WMaxWidth(720, column({.gap = 16}, {title, row({.gap = 14}, {avatar, expanded(who)})})));
+    return box({.height = headerOverlap + 40},
+               WBrandBlock(0, {16, 16, 16, 56},
+                           WMaxWidth(720, column({.gap = 16}, {title, row({.gap = 14}, {avatar, expanded(who)})}))));
 }
 
 QWidget* toolButton(const QString& label, Icon symbol, Action onTap, QWidget* badge = nullptr)
@@ -244,7 +249,9 @@ QWidget* VOther::build()
                  [logout] { return !logout->status->isLoading(); }}}),
          text("Dagangora · Kasir dan manajemen toko",
               {.size = 12, .color = colors::muted, .align = Qt::AlignHCenter})});
-    return scrollView({}, column({}, {accountHeader(session), padded({16, -40, 16, 24}, WMaxWidth(720, groups))}));
+    // The store card lies over the foot of the header.
+    return scrollView(
+        {}, stack({column({}, {accountHeader(session)}), padded({16, headerOverlap, 16, 24}, WMaxWidth(720, groups))}));
 }
 
 } // namespace dg

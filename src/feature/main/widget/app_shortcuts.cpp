@@ -139,7 +139,7 @@ Task<> showShortcutHelp()
 QWidget* WKeyCap(const QString& label)
 {
     return box(
-        {.color = colors::white, .border = colors::line, .radius = 6, .padding = {7, 2}, .minWidth = 24},
+        {.color = colors::white, .border = colors::line, .radius = 6, .padding = {5, 1}, .minWidth = 22},
         text(label, {.size = 12, .weight = 700, .color = colors::ink, .align = Qt::AlignHCenter, .monospace = true}));
 }
 
@@ -193,12 +193,12 @@ QWidget* shortcutButtons(bool extended)
                                    .onTap = [] { showShortcutHelp(); }})});
     }
     const auto entry = [](const QString& id, Icon symbol, const QString& label, const QString& keys, Action onTap) {
-        return pressable({.id = id, .onTap = std::move(onTap), .name = label},
-                         BoxStyle{.radius = 10, .padding = {12, 8}},
-                         row({.gap = 10}, {icon(symbol, 20, colors::muted),
-                                           expanded(text(label, {.size = 13, .color = colors::muted})), WKeys(keys)}));
+        return pressable(
+            {.id = id, .onTap = std::move(onTap), .name = label}, BoxStyle{.radius = 10, .padding = {12, 8}},
+            row({.gap = 8}, {icon(symbol, 20, colors::muted),
+                             expanded(text(label, {.size = 13, .color = colors::muted, .maxLines = 1})), WKeys(keys)}));
     };
-    return column({.gap = 2, .padding = {8, 8}},
+    return column({.gap = 2, .padding = {4, 8}},
                   {entry("shell.palette", icons::search, "Cari menu", "Ctrl+K", [] { showCommandPalette(); }),
                    entry("shell.help", icons::keyboard.outlined(), "Shortcut", "?", [] { showShortcutHelp(); })});
 }

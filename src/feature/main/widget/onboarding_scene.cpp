@@ -79,8 +79,8 @@ QColor withAlpha(QColor color, double alpha)
 QColor blend(QColor from, QColor to, double share)
 {
     const auto mix = [share](float a, float b) { return a + (b - a) * float(share); };
-    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
-                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()),
+                            mix(from.alphaF(), to.alphaF()));
 }
 
 QFont font(double size, int weight)
@@ -465,8 +465,9 @@ void report(QPainter& p, double t)
 
 void start(QPainter& p, double t)
 {
-    static const std::pair<Icon, const char*> steps[] = {
-        {icons::login, "Masuk ke akun"}, {icons::storefront.outlined(), "Pilih toko"}, {icons::pointOfSale, "Buka kasir"}};
+    static const std::pair<Icon, const char*> steps[] = {{icons::login, "Masuk ke akun"},
+                                                         {icons::storefront.outlined(), "Pilih toko"},
+                                                         {icons::pointOfSale, "Buka kasir"}};
     for (int i = 0; i < 3; ++i) {
         const QRectF rect(44, 30 + i * 60, 232, 48);
         rise(p, step(t, 0.16 * i, 0.16 * i + 0.22), 0, 14, [&] {
