@@ -15,6 +15,7 @@
 #include "feature/other/other_route.h"
 #include "feature/profile/profile_route.h"
 
+#include <QPainter>
 #include <QTextBoundaryFinder>
 
 namespace dg {
@@ -112,9 +113,8 @@ QWidget* accountHeader(const std::shared_ptr<CMain>& session)
                                        .toolTip = "Pengaturan",
                                        .onTap = [] { OtherRoute::toSetting(); },
                                        .color = colors::white})});
-    return box({.height = headerOverlap + 40},
-               WBrandBlock(0, {16, 16, 16, 56},
-                           WMaxWidth(720, column({.gap = 16}, {title, row({.gap = 14}, {avatar, expanded(who)})}))));
+    return padded({16, 16, 16, 0},
+                  WMaxWidth(720, column({.gap = 16}, {title, row({.gap = 14}, {avatar, expanded(who)})})));
 }
 
 QWidget* toolButton(const QString& label, Icon symbol, Action onTap, QWidget* badge = nullptr)
@@ -249,9 +249,18 @@ QWidget* VOther::build()
                  [logout] { return !logout->status->isLoading(); }}}),
          text("Dagangora · Kasir dan manajemen toko",
               {.size = 12, .color = colors::muted, .align = Qt::AlignHCenter})});
-    // The store card lies over the foot of the header.
-    return scrollView(
-        {}, stack({column({}, {accountHeader(session)}), padded({16, headerOverlap, 16, 24}, WMaxWidth(720, groups))}));
+    // The brand colour reaches 40 below the header, under the store card.
+    const auto band = [](QPainter& painter, const QRectF& bounds) {
+        const QRectF top(0, 0, bounds.width(), headerOverlap + 40);
+        painter.fillRect(top, colors::primary);
+        painter.save();
+        painter.setClipRect(top);
+        WLinePattern().paint(painter, top.size());
+        painter.restore();
+    };
+    return scrollView({}, canvas({}, band,
+                                 column({}, {box({.height = headerOverlap}, accountHeader(session)),
+                                             padded({16, 0, 16, 24}, WMaxWidth(720, groups))})));
 }
 
 } // namespace dg
