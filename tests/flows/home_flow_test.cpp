@@ -1,5 +1,6 @@
 #include "core/offline/sync_worker.h"
 #include "core/storage/database_helper.h"
+#include "feature/main/controller/c_scan_barcode.h"
 #include "feature/main/session/c_main.h"
 #include "feature/main/widget/command_palette.h"
 #include "support/app_test.h"
@@ -350,6 +351,65 @@ TEST_F(HomeFlow, AForgottenPasswordIsResetWithTheCode)
     fill("login.email", sandbox::demoEmail);
     fill("login.password", " baru1234 \n");
     EXPECT_EQ(page(), "/main/choose_store");
+}
+
+} // namespace dg::test
+
+namespace dg::test {
+
+TEST_F(HomeFlow, ProductsAreSearchedByWhatWasSubmittedAndOpenRead)
+{
+    startInShop();
+    find<CMain>()->tabIndex = 1;
+    settle();
+    ASSERT_TRUE(shows("Daftar Produk"));
+    const auto asked = service.requests("/reports/products/stocks").size();
+    click("product.search");
+    type("kopi");
+    EXPECT_EQ(service.requests("/reports/products/stocks").size(), asked);
+    type("\n");
+    EXPECT_EQ(lastRequest("/reports/products/stocks").query.value("name"), "kopi");
+    ASSERT_TRUE(showsPart("Stok: "));
+    fill("product.search", "zzz tidak ada\n");
+    EXPECT_TRUE(shows("Produk tidak ditemukan."));
+}
+
+TEST_F(HomeFlow, TheCameraPageHandsBackOneCodeAndFollowsThePermission)
+{
+    startInShop();
+    permissions->answer = PermissionStatus::denied;
+    auto result = resultOf<QString>(Navigator::push("/main/scan"));
+    settle();
+    EXPECT_TRUE(shows("Izin kamera dibutuhkan untuk memindai barcode."));
+    permissions->answer = PermissionStatus::granted;
+    click("Coba lagi");
+    // The desktop has no camera to start.
+    EXPECT_TRUE(shows("Kamera tidak bisa dibuka (unavailable)."));
+
+    const auto c = findController<CScanBarcode>();
+    EXPECT_EQ(c->onDetect({std::nullopt, "  "}), std::nullopt);
+    EXPECT_EQ(c->onDetect({" 899100 ", "123"}), "899100");
+    EXPECT_EQ(c->onDetect({"123"}), std::nullopt);
+    settle();
+    EXPECT_EQ(await(std::move(result)), "899100");
+    EXPECT_EQ(page(), "/main/main");
+
+    permissions->answer = PermissionStatus::permanentlyDenied;
+    open("/main/scan");
+    click("Buka Pengaturan");
+    EXPECT_EQ(launcher->opened.value(0), "ms-settings:privacy-webcam");
+}
+
+TEST_F(HomeFlow, HelpOpensTheChatWithTheNumbersDigits)
+{
+    startInShop();
+    open("/other/help");
+    click("help.whatsapp");
+    ASSERT_EQ(launcher->opened.size(), 1);
+    EXPECT_TRUE(launcher->opened.front().endsWith("/6281200009999"));
+    launcher->succeeds = false;
+    click("help.whatsapp");
+    EXPECT_EQ(snackBar(), "Tidak dapat membuka WhatsApp.");
 }
 
 } // namespace dg::test

@@ -1,6 +1,9 @@
 #include "feature/main/session/c_main.h"
+#include "feature/main/view/v_product.h"
+#include "repository/r_report/r_report.h"
 #include "screens/screen_test.h"
 #include "ui/animation.h"
+#include "ui/layer.h"
 
 namespace dg::test {
 
@@ -102,6 +105,24 @@ TEST_F(Screens, PaletteAndShortcuts)
     press(Qt::Key_Escape);
     type("?");
     shoot("help");
+}
+
+} // namespace dg::test
+
+namespace dg::test {
+
+TEST_F(Screens, Products)
+{
+    startInShop();
+    find<CMain>()->tabIndex = 1;
+    settle();
+    shoot("products");
+    auto rows = *await(find<RReport>()->getStock("", 1)).stocks;
+    rows.front().stock = StockReportStockModel{.stock = Number(0)};
+    Navigator::present(new ui::PageLayer,
+                       [row = rows.front()](const RouteRef&) { return ui::view<VProductDetail>(row); });
+    settle();
+    shoot("detail");
 }
 
 } // namespace dg::test

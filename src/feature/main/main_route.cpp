@@ -6,6 +6,7 @@
 #include "feature/main/view/v_main.h"
 #include "feature/main/view/v_onboarding.h"
 #include "feature/main/view/v_otp_main.h"
+#include "feature/main/view/v_scan_barcode.h"
 #include "feature/main/view/v_splash_screen.h"
 #include "ui/locator.h"
 
@@ -34,6 +35,7 @@ RouteList MainRoute::routes()
         ui::routeTo<VChooseStore>(chooseStore),
         ui::routeTo<VMain>(main, StoreGuard()),
         ui::routeTo<VOTPMain>(otp),
+        ui::routeTo<VScanBarcode>(scan),
     };
 }
 

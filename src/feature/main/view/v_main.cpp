@@ -4,6 +4,7 @@
 #include "feature/main/session/c_main.h"
 #include "feature/main/view/v_dashboard.h"
 #include "feature/main/view/v_other.h"
+#include "feature/main/view/v_product.h"
 #include "feature/main/widget/app_shortcuts.h"
 
 namespace dg {
@@ -25,7 +26,7 @@ const std::vector<MainTab>& tabs()
     static const std::vector<MainTab> all{
         {"Beranda", icons::home.outlined(), icons::home.round(), view<VDashboard>},
 
-        {"Produk", icons::inventory2.outlined(), icons::inventory2.round(), {}},
+        {"Produk", icons::inventory2.outlined(), icons::inventory2.round(), view<VProduct>},
 
         {"Kasir", icons::pointOfSale.outlined(), icons::pointOfSale, {}, true},
 
