@@ -5,6 +5,7 @@
 #include "feature/main/widget/onboarding_scene.h"
 #include "feature/other/controller/c_help.h"
 #include "support/service_test.h"
+#include "ui/animation.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +57,9 @@ TEST(HomeRules, StockRows)
     EXPECT_EQ(StockView::displayName(row(R"({"product":{"name":""}})")), "-");
 }
 
-class ChordTest : public SandboxTest {};
+class ClockTest : public SandboxTest {};
 
-TEST_F(ChordTest, GThenALetterWithinItsTime)
+TEST_F(ClockTest, GThenALetterWithinItsTime)
 {
     AppKeyHandler handler;
     const auto key = [&](QString character, bool typing = false) {
@@ -89,6 +90,33 @@ TEST_F(ChordTest, GThenALetterWithinItsTime)
     EXPECT_EQ(ctrl(Qt::Key_K), "Ctrl+K");
     EXPECT_EQ(ctrl(Qt::Key_K, true), "");
     EXPECT_EQ(ctrl(Qt::Key_G), "");
+}
+
+TEST_F(ClockTest, AScenePlaysWhileItsSlideIsCurrent)
+{
+    Observable<bool> active;
+    WOnboardingScene scene(OnboardingScene::cashier, [&active] { return active(); }, 200);
+    EXPECT_EQ(scene.progress(), 0);
+    scene.replay();
+    EXPECT_EQ(scene.progress(), 0);
+
+    active = true;
+    idle();
+    advance(1300ms);
+    EXPECT_NEAR(scene.progress(), 0.5, 0.02);
+    advance(1400ms);
+    EXPECT_EQ(scene.progress(), 1);
+    scene.replay();
+    EXPECT_EQ(scene.progress(), 0);
+
+    active = false;
+    idle();
+    EXPECT_EQ(scene.progress(), 0);
+    ui::setReduceMotion(true);
+    active = true;
+    idle();
+    EXPECT_EQ(scene.progress(), 1);
+    ui::setReduceMotion(false);
 }
 
 } // namespace dg::test

@@ -11,12 +11,25 @@ using namespace ui;
 
 namespace {
 
-/// Shows the current slide, moves on a horizontal drag, and gives the pictures their height.
-class SlidePager final : public Wrapper {
+QWidget* slide(const std::shared_ptr<COnBoarding>& c, int position);
+
+/// Shows the current slide and slides to the next one, moves on a horizontal drag, and gives the pictures their
+/// height.
+class SlidePager final : public Container {
 public:
-    SlidePager(std::shared_ptr<COnBoarding> c, QWidget* child) : Wrapper(child), c_(std::move(c)) {}
+    explicit SlidePager(std::shared_ptr<COnBoarding> c) : c_(std::move(c)), shown_(c_->index())
+    {
+        current_ = attach(this, slide(c_, shown_));
+        watch(this, [this] {
+            if (const int now = c_->index(); now != shown_)
+                moveTo(now);
+        });
+    }
 
 protected:
+    int measureWidth() const override { return naturalWidth(current_); }
+    int measureHeight(int width) const override { return heightFor(current_, width); }
+
     void arrange() override
     {
         // Larger text would shrink the picture; the text is not scaled here.
@@ -24,23 +37,55 @@ protected:
         for (QWidget* widget : widgetsIn(this))
             if (auto* scene = dynamic_cast<WOnboardingScene*>(widget))
                 scene->setMaxHeight(limit);
-        Wrapper::arrange();
+        const int shift = int((1 - moved_) * width() * direction_);
+        place(current_, rect().translated(shift, 0));
+        if (previous_)
+            place(previous_, rect().translated(shift - direction_ * width(), 0));
     }
 
     void mousePressEvent(QMouseEvent* event) override { pressedAt_ = event->position().x(); }
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        const double moved = event->position().x() - pressedAt_;
-        if (moved < -48)
+        const double distance = event->position().x() - pressedAt_;
+        if (distance < -48)
             c_->goTo(c_->index() + 1);
-        else if (moved > 48)
+        else if (distance > 48)
             c_->previous();
     }
 
 private:
+    void moveTo(int position)
+    {
+        discard(previous_);
+        direction_ = position > shown_ ? 1 : -1;
+        shown_ = position;
+        previous_ = current_;
+        current_ = attach(this, slide(c_, position));
+        const auto settled = [this] {
+            discard(std::exchange(previous_, nullptr));
+            moved_ = 1;
+            arrange();
+        };
+        if (reduceMotion())
+            return settled();
+        animation_.start(
+            320ms,
+            [this](double t) {
+                moved_ = easeOut(t);
+                arrange();
+            },
+            settled);
+    }
+
     std::shared_ptr<COnBoarding> c_;
+    int shown_;
+    QWidget* current_ = nullptr;
+    QWidget* previous_ = nullptr;
+    int direction_ = 1;
+    double moved_ = 1;
     double pressedAt_ = 0;
+    Animation animation_;
 };
 
 QWidget* slide(const std::shared_ptr<COnBoarding>& c, int position)
@@ -105,8 +150,7 @@ QWidget* VOnBoarding::build()
     };
     const auto showsRegister = [c] { return !c->replay && c->isLast(); };
     const auto content = [=] {
-        auto* pager =
-            new SlidePager(c, keyed([c] { return c->index(); }, [c](int position) { return slide(c, position); }));
+        auto* pager = new SlidePager(c);
         return column({.padding = {8, 0, 8, 16}},
                       {topRow(c), expanded(pager), space(12), dots(c), space(20),
                        padded({16, 0}, WButton({.id = "onboarding-next",

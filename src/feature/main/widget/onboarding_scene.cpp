@@ -413,7 +413,8 @@ void cashier(QPainter& p, double t)
     });
 }
 
-void device(QPainter& p, QPointF at, const QString& label, Icon symbol, bool updated)
+/// `updated` runs from 0 to 1 while the old number gives way to the new one.
+void device(QPainter& p, QPointF at, const QString& label, Icon symbol, double updated)
 {
     const QRectF rect(at, QSizeF(136, 94));
     card(p, rect, 14);
@@ -421,7 +422,27 @@ void device(QPainter& p, QPointF at, const QString& label, Icon symbol, bool upd
     drawIcon(p, {left, rect.top() + 12}, symbol, 16, primary);
     drawText(p, QRectF(left + 22, rect.top() + 12, 90, 16), label, 11, 700, onSurface);
     drawText(p, QRectF(left, rect.top() + 38, 112, 13), "Stok kopi", 10.5, 400, onSurfaceVariant);
-    drawText(p, QRectF(left, rect.top() + 53, 112, 29), updated ? "11" : "12", 26, 800, updated ? primary : onSurface);
+    const QRectF number(left, rect.top() + 53, 112, 29);
+    const auto figure = [&](const QString& value, QColor color, double shown) {
+        if (shown <= 0)
+            return;
+        p.save();
+        p.setOpacity(p.opacity() * shown);
+        const QPointF anchor(number.left(), number.center().y());
+        p.translate(anchor);
+        p.scale(0.6 + 0.4 * shown, 0.6 + 0.4 * shown);
+        p.translate(-anchor);
+        drawText(p, number, value, 26, 800, color);
+        p.restore();
+    };
+    figure("12", onSurface, 1 - updated);
+    figure("11", primary, updated);
+}
+
+/// A number that changes at `at` takes 260 ms of the run's 2600 to cross-fade.
+double crossFade(double t, double at)
+{
+    return t < at ? 0.0 : step(t, at, at + 0.1, linear);
 }
 
 void syncScene(QPainter& p, double t)
@@ -433,9 +454,10 @@ void syncScene(QPainter& p, double t)
         drawIcon(p, {cloud.left() + 14, cloud.top() + 8}, icons::cloudDone.outlined(), 30, primary);
     });
     rise(p, step(t, 0.05, 0.25), 0, 14,
-         [&] { device(p, {16, 278 - 26 - 94}, "HP kasir", icons::smartphone, t >= 0.28); });
-    rise(p, step(t, 0.12, 0.32), 0, 14,
-         [&] { device(p, {320 - 16 - 136, 278 - 26 - 94}, "Toko cabang", icons::storefront.outlined(), t >= 0.72); });
+         [&] { device(p, {16, 278 - 26 - 94}, "HP kasir", icons::smartphone, crossFade(t, 0.28)); });
+    rise(p, step(t, 0.12, 0.32), 0, 14, [&] {
+        device(p, {320 - 16 - 136, 278 - 26 - 94}, "Toko cabang", icons::storefront.outlined(), crossFade(t, 0.72));
+    });
     popChip(p, step(t, 0.24, 0.40, linear), placeChip("Terjual 1", 34, -1, -1, 138), icons::shoppingCartCheckout,
             "Terjual 1");
 }
