@@ -36,12 +36,11 @@ QWidget* termsRow(const std::shared_ptr<CRegister>& c)
             {checkMark([c] { return c->termsAccepted(); }),
              expanded(
                  text("Saya setuju dengan syarat dan ketentuan serta kebijakan privasi Dagangora.", {.size = 13}))}));
-    return column(
-        {.gap = 2},
-        {agree,
-         aligned(Qt::AlignLeft, textButton({.label = "Baca syarat dan ketentuan",
-                                            .onTap = [] { openExternal(sitePage("/page/term-condition")); }})),
-         text([c] { return c->termsError().value_or(""); }, {.size = 12, .color = colors::danger})});
+    return column({.gap = 2},
+                  {agree,
+                   aligned(Qt::AlignLeft, textButton({.label = "Baca syarat dan ketentuan",
+                                                      .onTap = [] { openExternal(VRegister::termsUrl()); }})),
+                   text([c] { return c->termsError().value_or(""); }, {.size = 12, .color = colors::danger})});
 }
 
 QWidget* accountStep(const std::shared_ptr<CRegister>& c)
@@ -129,6 +128,11 @@ QWidget* codeStep(const std::shared_ptr<CRegister>& c)
 }
 
 } // namespace
+
+QUrl VRegister::termsUrl()
+{
+    return sitePage("/page/term-condition");
+}
 
 QWidget* VRegister::build()
 {

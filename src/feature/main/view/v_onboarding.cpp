@@ -4,6 +4,9 @@
 #include "feature/main/controller/c_onboarding.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
 
 namespace dg {
 
@@ -99,18 +102,64 @@ QWidget* slide(const std::shared_ptr<COnBoarding>& c, int position)
                        space(8)}));
 }
 
+/// Wide and in the brand colour for the current slide; it changes over 220 ms.
+class StepDot final : public Container {
+public:
+    explicit StepDot(Prop<bool> current) : current_(std::move(current)), on_(current_()), share_(on_ ? 1 : 0)
+    {
+        watch(this, [this] {
+            if (const bool now = current_(); now != on_) {
+                on_ = now;
+                change();
+            }
+        });
+    }
+
+    std::vector<QWidget*> inFocusOrder() const override { return {}; }
+
+protected:
+    int measureWidth() const override { return int(std::ceil(8 + 18 * share_)) + 8; }
+    int measureHeight(int) const override { return 8; }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double width = 8 + 18 * share_;
+        const auto mix = [this](int from, int to) { return int(from + (to - from) * share_); };
+        const QColor off = colors::lineStrong;
+        const QColor on = colors::primary;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(mix(off.red(), on.red()), mix(off.green(), on.green()), mix(off.blue(), on.blue())));
+        painter.drawRoundedRect(QRectF((this->width() - width) / 2, 0, width, 8), 4, 4);
+    }
+
+private:
+    void change()
+    {
+        const double from = share_;
+        const double to = on_ ? 1 : 0;
+        const auto show = [this](double share) {
+            share_ = share;
+            relayout(this);
+            update();
+        };
+        if (reduceMotion())
+            return show(to);
+        animation_.start(220ms, [show, from, to](double t) { show(from + (to - from) * t); });
+    }
+
+    Prop<bool> current_;
+    bool on_;
+    double share_;
+    Animation animation_;
+};
+
 QWidget* dots(const std::shared_ptr<COnBoarding>& c)
 {
     Children all;
-    for (int position = 0; position < int(c->texts.slides.size()); ++position) {
-        all.push_back(padded({4, 0}, box([c, position] {
-                                 const bool current = c->index() == position;
-                                 return BoxStyle{.color = current ? colors::primary : colors::lineStrong,
-                                                 .radius = 4,
-                                                 .width = current ? 26 : 8,
-                                                 .height = 8};
-                             })));
-    }
+    for (int position = 0; position < int(c->texts.slides.size()); ++position)
+        all.push_back(new StepDot([c, position] { return c->index() == position; }));
     auto* dotRow = row({.justify = Justify::center}, all);
     watch(dotRow,
           [c, dotRow] { dotRow->setAccessibleName(c->texts.stepLabel(c->index() + 1, int(c->texts.slides.size()))); });
