@@ -44,9 +44,17 @@ Task<> showBlocked(QString message)
         OfflineRoute::toQueue();
 }
 
+/// Whether the tab is still there to answer for, after an await.
+bool shellIsOpen()
+{
+    return Navigator::find(MainRoute::main)->isOpen();
+}
+
 Task<> switchStore()
 {
     const int unsent = co_await OfflineLock::unsent();
+    if (!shellIsOpen())
+        co_return;
     if (unsent == 0)
         MainRoute::toChooseStore();
     else
@@ -55,7 +63,10 @@ Task<> switchStore()
 
 Task<> confirmLogout(std::shared_ptr<CLogout> logout)
 {
-    if (const auto reason = co_await logout->blockReason()) {
+    const auto reason = co_await logout->blockReason();
+    if (!shellIsOpen())
+        co_return;
+    if (reason) {
         co_await showBlocked(*reason);
         co_return;
     }
