@@ -22,6 +22,8 @@ void serveAll(Router& router)
     serveShifts(router);
     serveStockTake(router);
     serveStores(router);
+    serveSignUp(router);
+    serveProfile(router);
 }
 
 } // namespace dg::sandbox

@@ -28,5 +28,7 @@ void serveShiftReports(Router& router);
 void serveShifts(Router& router);
 void serveStockTake(Router& router);
 void serveStores(Router& router);
+void serveSignUp(Router& router);
+void serveProfile(Router& router);
 
 } // namespace dg::sandbox

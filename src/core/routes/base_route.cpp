@@ -9,6 +9,8 @@
 #include "feature/opening_balance/opening_balance_route.h"
 #include "feature/opname_stock/opname_stock_route.h"
 #include "feature/report/report_route.h"
+#include "feature/other/other_route.h"
+#include "feature/profile/profile_route.h"
 #include "feature/salary/salary_route.h"
 #include "feature/struk/struk_route.h"
 
@@ -29,6 +31,8 @@ RouteList BaseRoute::route()
         OpnameStockRoute::routes(),
         ReportRoute::routes(),
         OfflineRoute::routes(),
+        OtherRoute::routes(),
+        ProfileRoute::routes(),
         // clang-format on
     };
     RouteList all;

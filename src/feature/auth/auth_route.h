@@ -1,5 +1,6 @@
 #pragma once
 
+#include "repository/r_auth/entities/en_auth_param.h"
 #include "ui/navigator.h"
 
 namespace dg {
@@ -20,6 +21,11 @@ struct AuthRoute {
         isReset ? Navigator::reset(business) : void(Navigator::push(business));
     }
     static void toForgetPassword() { Navigator::push(forgetPassword); }
+    /// Takes the code page's place, so that going back leads to the forgotten-password page.
+    static void toResetPassword(const RouteRef& codePage, EnOTPPasswordParam param)
+    {
+        codePage->replaceWith(resetPassword, std::move(param));
+    }
 };
 
 } // namespace dg

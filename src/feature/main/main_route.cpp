@@ -4,7 +4,9 @@
 #include "feature/main/session/c_main.h"
 #include "feature/main/view/v_choose_store.h"
 #include "feature/main/view/v_main.h"
+#include "feature/main/view/v_onboarding.h"
 #include "feature/main/view/v_otp_main.h"
+#include "feature/main/view/v_scan_barcode.h"
 #include "feature/main/view/v_splash_screen.h"
 #include "ui/locator.h"
 
@@ -29,9 +31,11 @@ RouteList MainRoute::routes()
 {
     return {
         ui::routeTo<VSplashScreen>(splash),
+        ui::routeTo<VOnBoarding>(onBoarding),
         ui::routeTo<VChooseStore>(chooseStore),
         ui::routeTo<VMain>(main, StoreGuard()),
         ui::routeTo<VOTPMain>(otp),
+        ui::routeTo<VScanBarcode>(scan),
     };
 }
 

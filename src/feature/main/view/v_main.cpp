@@ -2,6 +2,10 @@
 #include "core/widget/kit.h"
 #include "feature/finance/view/v_finance_list.h"
 #include "feature/main/session/c_main.h"
+#include "feature/main/view/v_dashboard.h"
+#include "feature/main/view/v_other.h"
+#include "feature/main/view/v_product.h"
+#include "feature/main/widget/app_shortcuts.h"
 
 namespace dg {
 
@@ -20,15 +24,15 @@ struct MainTab {
 const std::vector<MainTab>& tabs()
 {
     static const std::vector<MainTab> all{
-        {"Beranda", icons::home.outlined(), icons::home.round(), {}},
+        {"Beranda", icons::home.outlined(), icons::home.round(), view<VDashboard>},
 
-        {"Produk", icons::inventory2.outlined(), icons::inventory2.round(), {}},
+        {"Produk", icons::inventory2.outlined(), icons::inventory2.round(), view<VProduct>},
 
         {"Kasir", icons::pointOfSale.outlined(), icons::pointOfSale, {}, true},
 
         {"Keuangan", icons::accountBalanceWallet.outlined(), icons::accountBalanceWallet, view<VFinanceList>},
 
-        {"Lainnya", icons::gridView.outlined(), icons::gridView.round(), {}},
+        {"Lainnya", icons::gridView.outlined(), icons::gridView.round(), view<VOther>},
     };
     return all;
 }
@@ -61,7 +65,8 @@ QWidget* rail(const std::shared_ptr<CMain>& session, bool extended)
     auto* name = extended ? text("Dagangora", {.size = 18, .weight = 800, .color = colors::primaryDark}) : nullptr;
     auto* header = row({.gap = 10, .padding = {8, 4, 8, 16}, .justify = extended ? Justify::start : Justify::center},
                        {assetImage("assets/logo.png", {36, 36}), name});
-    return row({.align = Align::stretch}, {navigationRail(navigation(session), extended, header, nullptr), divider()});
+    return row({.align = Align::stretch},
+               {navigationRail(navigation(session), extended, header, shortcutButtons(extended)), divider()});
 }
 
 } // namespace
@@ -83,7 +88,7 @@ QWidget* VMain::build()
     // Beside the navigation and not within it, so that a resize leaves the tab's page as it is.
     auto* content = keyed(selected, [](const MainTab* tab) { return tab->page ? tab->page() : nullptr; });
 
-    return page({.bottomBar = bottom}, row({.align = Align::stretch}, {side, expanded(content)}));
+    return WAppShortcuts(page({.bottomBar = bottom}, row({.align = Align::stretch}, {side, expanded(content)})));
 }
 
 } // namespace dg

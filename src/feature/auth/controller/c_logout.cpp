@@ -1,0 +1,36 @@
+#include "feature/auth/controller/c_logout.h"
+
+#include "core/offline/offline_lock.h"
+#include "core/widget/w_snack_bar.h"
+#include "feature/auth/auth_route.h"
+
+namespace dg {
+
+Task<std::optional<QString>> CLogout::blockReason()
+{
+    const int count = co_await (unsentOffline ? unsentOffline() : OfflineLock::unsent());
+    if (count == 0)
+        co_return std::nullopt;
+    co_return OfflineLock::message(count, "keluar");
+}
+
+Task<> CLogout::logout()
+{
+    if (status->isLoading())
+        co_return;
+    status = Status::loading();
+    if (const auto reason = co_await blockReason()) {
+        status = Status::error(*reason);
+        WSnackBar::show(reason, WSnackBarType::warning);
+        co_return;
+    }
+    // Signing out on this device must not wait for the service: without it the session ends all the same.
+    auto answer = co_await attempt(rAuth_->logout());
+    const QString message = answer ? answer->message.orEmpty() : "Anda sudah keluar dari perangkat ini.";
+    co_await oMain_->clearSession();
+    status = Status::success();
+    WSnackBar::show(message, WSnackBarType::success);
+    AuthRoute::toLogin();
+}
+
+} // namespace dg

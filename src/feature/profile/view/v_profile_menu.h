@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/dynamic.h"
+
+namespace dg {
+
+class VProfileMenu final : public ui::View {
+public:
+    QWidget* build() override;
+};
+
+} // namespace dg

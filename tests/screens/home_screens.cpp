@@ -1,0 +1,128 @@
+#include "feature/main/session/c_main.h"
+#include "feature/main/view/v_product.h"
+#include "repository/r_report/r_report.h"
+#include "screens/screen_test.h"
+#include "ui/animation.h"
+#include "ui/layer.h"
+
+namespace dg::test {
+
+TEST_F(Screens, Onboarding)
+{
+    storage->values.remove("dagangora.intro_seen");
+    ui::setReduceMotion(true);
+    start();
+    for (int slide = 1; slide <= 5; ++slide) {
+        shoot(QString::number(slide));
+        if (slide < 5)
+            click("onboarding-next");
+    }
+    ui::setReduceMotion(false);
+}
+
+TEST_F(Screens, SignUp)
+{
+    start();
+    click("login.register");
+    click("register.next");
+    shoot("errors");
+    fill("register.name", "Budi Santoso");
+    fill("register.email", "budi@contoh.com");
+    fill("register.phone", "0812-3456-789");
+    fill("register.password", "rahasia123");
+    fill("register.confirm", "rahasia123");
+    click("register.terms");
+    click("register.next");
+    shoot("code");
+}
+
+TEST_F(Screens, BusinessSignUp)
+{
+    start();
+    open("/auth/business");
+    shoot();
+    click("business.submit");
+    shoot("errors");
+}
+
+TEST_F(Screens, ForgottenPassword)
+{
+    start();
+    click("Lupa kata sandi?");
+    shoot();
+}
+
+TEST_F(Screens, Home)
+{
+    startInShop();
+    shoot("home");
+    click("Lainnya");
+    shoot("sheet");
+}
+
+TEST_F(Screens, OtherTab)
+{
+    startInShop();
+    find<CMain>()->tabIndex = 4;
+    settle();
+    shoot("other");
+}
+
+TEST_F(Screens, AccountPages)
+{
+    startInShop();
+    open("/profile/menu");
+    shoot("menu");
+    click("Info Akun");
+    shoot("owner");
+    click("ownerInfo.phone");
+    shoot("phone");
+    open("/profile/change_password");
+    click("changePassword.save");
+    shoot("password");
+    open("/profile/store_info");
+    shoot("store");
+}
+
+TEST_F(Screens, Menus)
+{
+    startInShop();
+    open("/other/report");
+    shoot("reports");
+    open("/other/setting");
+    shoot("settings");
+    open("/other/help");
+    shoot("help");
+}
+
+TEST_F(Screens, PaletteAndShortcuts)
+{
+    startInShop();
+    press(Qt::Key_K, Qt::ControlModifier);
+    shoot("palette");
+    type("lap");
+    shoot("search");
+    press(Qt::Key_Escape);
+    type("?");
+    shoot("help");
+}
+
+} // namespace dg::test
+
+namespace dg::test {
+
+TEST_F(Screens, Products)
+{
+    startInShop();
+    find<CMain>()->tabIndex = 1;
+    settle();
+    shoot("products");
+    auto rows = *await(find<RReport>()->getStock("", 1)).stocks;
+    rows.front().stock = StockReportStockModel{.stock = Number(0)};
+    Navigator::present(new ui::PageLayer,
+                       [row = rows.front()](const RouteRef&) { return ui::view<VProductDetail>(row); });
+    settle();
+    shoot("detail");
+}
+
+} // namespace dg::test
