@@ -70,6 +70,8 @@ public:
     void get(const QString& path, Endpoint endpoint) { add("GET", mobileBase + path, std::move(endpoint)); }
     void post(const QString& path, Endpoint endpoint) { add("POST", mobileBase + path, std::move(endpoint)); }
     void remove(const QString& path, Endpoint endpoint) { add("DELETE", mobileBase + path, std::move(endpoint)); }
+    /// Below the second, web base.
+    void getWeb(const QString& path, Endpoint endpoint) { add("GET", webBase + path, std::move(endpoint)); }
     /// Below both bases: the reports are asked on either, and work out the same figures on each.
     void getReport(const QString& path, const Endpoint& endpoint)
     {

@@ -8,30 +8,6 @@
 
 namespace dg::test {
 
-/// The routes that were asked for but are not in this build, such as the reports, which are built apart.
-class AskedRoutes {
-public:
-    AskedRoutes()
-    {
-        sink = &names;
-        previous =
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-                static const QString prefix = "There is no route ";
-                if (message.startsWith(prefix))
-                    sink->append(message.mid(prefix.size()));
-                else
-                    previous(type, context, message);
-            });
-    }
-    ~AskedRoutes() { qInstallMessageHandler(previous); }
-
-    QStringList names;
-
-private:
-    static inline QStringList* sink = nullptr;
-    static inline QtMessageHandler previous = nullptr;
-};
-
 class HomeFlow : public AppTest {
 protected:
     void pick(const QString& picker, const QString& item)
@@ -39,11 +15,6 @@ protected:
         click(picker);
         click(item);
     }
-
-    /// The page that opened, or the route that was asked for where this build has none of that name.
-    QString opened() const { return asked.names.isEmpty() ? Navigator::current()->name() : asked.names.last(); }
-
-    AskedRoutes asked;
 };
 
 TEST_F(HomeFlow, AFirstStartLeadsThroughSignUpToTheDashboard)
@@ -225,9 +196,10 @@ TEST_F(HomeFlow, ShortcutsGoWhereTheySayAndAreTypingInAField)
     EXPECT_EQ(page(), "/customer/list");
     click("page.back");
     type("gj");
-    EXPECT_EQ(opened(), "/report/sales");
+    EXPECT_EQ(page(), "/report/sales");
+    click("page.back");
     type("gn");
-    EXPECT_EQ(opened(), "/report/analytics");
+    EXPECT_EQ(page(), "/report/analytics");
     Navigator::routes().front()->closeAbove();
     settle();
     type("gl");
@@ -280,16 +252,14 @@ TEST_F(HomeFlow, ThePaletteFindsAndOpensItsEntries)
     for (const PaletteItem& item : items) {
         press(Qt::Key_K, Qt::ControlModifier);
         fill("palette.search", item.label);
-        const auto before = asked.names.size();
         click("palette." + item.label);
         EXPECT_FALSE(shows("palette.search")) << item.label.toStdString();
         if (item.section == "Halaman")
-            EXPECT_EQ(opened(), "/main/main") << item.label.toStdString();
+            EXPECT_EQ(page(), "/main/main") << item.label.toStdString();
         else if (item.section == "Laporan" && item.label != "Laporan")
-            EXPECT_TRUE(asked.names.size() == before + 1 && opened().startsWith("/report/"))
-                << item.label.toStdString();
+            EXPECT_TRUE(page().startsWith("/report/")) << item.label.toStdString();
         else
-            EXPECT_NE(opened(), "/main/main") << item.label.toStdString();
+            EXPECT_NE(Navigator::current()->name(), "/main/main") << item.label.toStdString();
         Navigator::routes().front()->closeAbove();
         settle();
     }

@@ -23,7 +23,12 @@ TEST_F(ReportFlow, ASaleIsFoundReprintedAndVoidedWithTheOwnersCode)
     registerPrinter();
     const QString number = sell();
     open("/report/sales");
-    EXPECT_EQ(service.requests("/reports/sales").front().query,
+    // The dashboard below asks for its few latest sales on the same endpoint.
+    const auto asked = service.requests("/reports/sales");
+    const auto list =
+        std::find_if(asked.begin(), asked.end(), [](const auto& r) { return r.query.value("limit") == "10"; });
+    ASSERT_NE(list, asked.end());
+    EXPECT_EQ(list->query,
               (QMap<QString, QString>{
                   {"start_date", "2026-03-01"}, {"end_date", "2026-03-31"}, {"limit", "10"}, {"page", "1"}}));
     fill("sales.search", "  " + number + " \n");
