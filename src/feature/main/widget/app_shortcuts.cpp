@@ -194,8 +194,9 @@ QWidget* shortcutButtons(bool extended)
     }
     const auto entry = [](const QString& id, Icon symbol, const QString& label, const QString& keys, Action onTap) {
         return pressable(
-            {.id = id, .onTap = std::move(onTap), .name = label}, BoxStyle{.radius = 10, .padding = {12, 8}},
-            row({.gap = 8}, {icon(symbol, 20, colors::muted),
+            {.id = id, .onTap = std::move(onTap), .name = label}, BoxStyle{.radius = 10, .padding = {8, 8}},
+            // Tight, so that the label keeps its room beside the keys in a wide system font too.
+            row({.gap = 6}, {icon(symbol, 20, colors::muted),
                              expanded(text(label, {.size = 13, .color = colors::muted, .maxLines = 1})), WKeys(keys)}));
     };
     return column({.gap = 2, .padding = {4, 8}},
