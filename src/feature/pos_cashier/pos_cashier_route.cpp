@@ -1,10 +1,19 @@
 #include "feature/pos_cashier/pos_cashier_route.h"
 
+#include "feature/pos_cashier/view/v_list_order.h"
+#include "feature/pos_cashier/view/v_pos_cashier.h"
+#include "feature/pos_cashier/view/v_pos_search.h"
+
 namespace dg {
 
 RouteList PosCashierRoute::routes()
 {
-    return {};
+    return {
+        ui::routeTo<VPosSearch>(search),
+        ui::routeTo<VPosCashierCart>(cart),
+        ui::routeTo<VPosCashierListOrder>(listOrder),
+        ui::routeTo<VPosCashierOrderDetail>(orderDetail),
+    };
 }
 
 } // namespace dg
