@@ -3,6 +3,7 @@
 #include "base/decimal.h"
 #include "base/json.h"
 #include "base/random.h"
+#include "base/worker.h"
 #include "core/offline/pricing_preview.h"
 #include "core/storage/database_helper.h"
 #include "core/utils/formatter.h"
@@ -93,14 +94,14 @@ void CPosCashier::resetSwitches()
 
 // The catalogue.
 
-CatalogQuery CPosCashier::query() const
+ProductPageQuery CPosCashier::query() const
 {
     const Untracked untracked;
     const auto& category = selectedCategory();
     return {searchController.trimmed(), category ? category->id.plain() : std::nullopt};
 }
 
-Task<PageResult<ProductModel>> CPosCashier::fetchPage(CatalogQuery asked, int page)
+Task<PageResult<ProductModel>> CPosCashier::fetchPage(ProductPageQuery asked, int page)
 {
     const auto answer =
         co_await rPos->getProducts({.name = asked.name, .category = asked.category, .limit = 20, .page = page});
@@ -380,29 +381,39 @@ Task<> CPosCashier::saveLocalCart()
     const auto store = oMain->storeId();
     if (!store)
         co_return;
+    const int number = ++saveSeq_;
     try {
         if (cart().empty() && !parentBillId()) {
             co_await oMain->db->deleteCart(*store);
             co_return;
         }
-        Json lines = Json::array();
-        for (const EnPosCart& line : cart())
-            lines.push_back(line.toJson());
-        Json document = Json::object();
-        document["lines"] = std::move(lines);
-        document["parent_bill_id"] = parentBillId() ? Json(*parentBillId()) : Json();
-        if (customer())
-            document["customer"] = customer()->toJson();
-        document["tax_on"] = taxOn();
-        document["service_on"] = serviceOn();
-        document["shipping"] = shipping();
-        co_await oMain->db->storeCart(*store, document);
+        // Written off the UI thread: a long cart would otherwise hold up the next scan.
+        const QByteArray document =
+            co_await Worker::shared().run([lines = cart(), bill = parentBillId(), person = customer(), tax = taxOn(),
+                                           service = serviceOn(), amount = shipping()] {
+                Json all = Json::array();
+                for (const EnPosCart& line : lines)
+                    all.push_back(line.toJson());
+                Json made = Json::object();
+                made["lines"] = std::move(all);
+                made["parent_bill_id"] = bill ? Json(*bill) : Json();
+                if (person)
+                    made["customer"] = person->toJson();
+                made["tax_on"] = tax;
+                made["service_on"] = service;
+                made["shipping"] = amount;
+                return dumpJson(made);
+            });
+        // A later save or a deletion has taken over.
+        if (number == saveSeq_)
+            co_await oMain->db->storeCartText(*store, document);
     } catch (const Failure&) {
     }
 }
 
 Task<> CPosCashier::deleteLocalCart()
 {
+    ++saveSeq_;
     if (const auto store = oMain->storeId()) {
         try {
             co_await oMain->db->deleteCart(*store);

@@ -15,11 +15,11 @@ class PricingPreview;
 enum class ProductTapResult { added, rejected, chooseVariation };
 
 /// What the product pages are asked for.
-struct CatalogQuery {
+struct ProductPageQuery {
     QString name;
     std::optional<QString> category;
 
-    bool operator==(const CatalogQuery&) const = default;
+    bool operator==(const ProductPageQuery&) const = default;
 };
 
 /// Each one left empty is the registered service, or the usual behaviour.
@@ -35,7 +35,7 @@ struct CPosCashierOptions {
 
 /// The cashier: the catalogue pages, the cart with its options, its price, and the held orders. Every cashier screen
 /// and the payment work on one of these. It reckons no price itself.
-class CPosCashier final : public PagedList<ProductModel, CatalogQuery> {
+class CPosCashier final : public PagedList<ProductModel, ProductPageQuery> {
 public:
     explicit CPosCashier(CPosCashierOptions options = {});
 
@@ -137,8 +137,8 @@ public:
     const std::shared_ptr<PricingPreview> pricing;
 
 private:
-    CatalogQuery query() const override;
-    Task<PageResult<ProductModel>> fetchPage(CatalogQuery query, int page) override;
+    ProductPageQuery query() const override;
+    Task<PageResult<ProductModel>> fetchPage(ProductPageQuery query, int page) override;
 
     Task<> start();
     Task<> restoreLocalCart();
@@ -160,6 +160,8 @@ private:
     Timer previewTimer_;
     std::vector<Subscription> workers_;
     bool quiet_ = false;
+    /// Counts the writes of the saved cart, so that an older one never lands after a newer one.
+    int saveSeq_ = 0;
     std::optional<CustomerModel> defaultCustomer_;
     /// Done when the barcode asked before the latest one has been added, or refused.
     std::optional<Task<>> barcodeTurn_;
