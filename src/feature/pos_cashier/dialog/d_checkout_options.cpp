@@ -83,6 +83,13 @@ private:
     Observable<bool> busy_;
 };
 
+QString details(const CustomerModel& customer)
+{
+    const QString points = Formatter::qty(customer.point.value_or(0)) + " poin";
+    const QString phone = customer.phone.orEmpty();
+    return phone.isEmpty() ? points : phone + QStringLiteral(" \u2022 ") + points;
+}
+
 /// The customers found for the typed name; only the answer of the last text is shown.
 class CustomerPicker final : public View {
 public:
@@ -95,7 +102,7 @@ public:
     QWidget* build() override
     {
         auto* field = searchField(query_, {.id = "customerPicker.search",
-                                           .hint = "Cari nama atau no ponsel",
+                                           .hint = "Cari nama pelanggan",
                                            .autofocus = true,
                                            .onChanged = [this](const QString& typed) { search(typed); }});
         auto* results = dynamic([this] {
@@ -104,7 +111,7 @@ public:
                 const bool chosen = cashier_->customer() && cashier_->customer()->id == customer.id;
                 rows.push_back(tile({.leading = icon(icons::person.outlined(), 22, colors::primary),
                                      .title = orDash(customer.name),
-                                     .subtitle = dotted({customer.phone.orEmpty(), customer.levelName.orEmpty()}),
+                                     .subtitle = details(customer),
                                      .trailing = chosen ? icon(icons::checkCircle, 20, colors::success) : nullptr,
                                      .onTap =
                                          [c = cashier_, customer, sheet = sheet_] {

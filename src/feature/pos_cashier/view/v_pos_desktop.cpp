@@ -277,7 +277,7 @@ Task<> VPosDesktop::addFirst(QString text)
     const auto& shown = c->shownQuery();
     if (!c->status->isSuccess() || !shown || shown->name != wanted || c->items().empty())
         co_return;
-    pickProduct(c, c->items().front());
+    deskPick(c, c->items().front());
     if (search_() == text)
         search_.clear();
     c->clearSearch();

@@ -13,7 +13,7 @@ namespace {
 
 QWidget* resultRow(const std::shared_ptr<CPosCashier>& c, const ProductModel& product)
 {
-    const auto pick = [c, product] { pickProduct(c, product); };
+    const auto pick = [c, product] { deskPick(c, product); };
     const auto qty = [c, product] { return c->quantityOnCart(product); };
     auto* texts = column({.gap = 4}, {text(orDash(product.name), {.size = 14, .weight = 700, .maxLines = 2}),
                                       row({.gap = 8}, {text(productPriceText(product), {.size = 13, .maxLines = 1}),

@@ -44,7 +44,7 @@ QString productPriceText(const ProductModel& product)
     return Formatter::currency(std::nullopt);
 }
 
-void pickProduct(const std::shared_ptr<CPosCashier>& cashier, const ProductModel& product)
+void deskPick(const std::shared_ptr<CPosCashier>& cashier, const ProductModel& product)
 {
     if (cashier->onClickProduct(product) == ProductTapResult::chooseVariation)
         DProductVariations::show(cashier, product);
@@ -92,7 +92,7 @@ QWidget* WPosProductGrid(const std::shared_ptr<CPosCashier>& cashier, bool table
     const auto build = [cashier](const ProductModel& product) {
         return WProductCard(
             product, [cashier, product] { return cashier->quantityOnCart(product); },
-            [cashier, product] { pickProduct(cashier, product); });
+            [cashier, product] { deskPick(cashier, product); });
     };
     return WPagedList(cashier,
                       {.emptyText = "Produk tidak ditemukan.",
@@ -211,7 +211,7 @@ QWidget* WDeskProductGrid(const std::shared_ptr<CPosCashier>& cashier)
     const auto build = [cashier](const ProductModel& product) {
         return WDeskProductCard(
             product, [cashier, product] { return cashier->quantityOnCart(product); },
-            [cashier, product] { pickProduct(cashier, product); });
+            [cashier, product] { deskPick(cashier, product); });
     };
     return box({.color = colors::background},
                WPagedList(cashier,

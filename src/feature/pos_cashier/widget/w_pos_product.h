@@ -11,7 +11,7 @@ QString formatPriceText(const QString& text);
 QString productPriceText(const ProductModel& product);
 
 /// Adds the product, or lets the cashier choose among its variations.
-void pickProduct(const std::shared_ptr<CPosCashier>& cashier, const ProductModel& product);
+void deskPick(const std::shared_ptr<CPosCashier>& cashier, const ProductModel& product);
 
 /// A product tile of the phone and tablet grid, with the quantity in the cart over its picture.
 QWidget* WProductCard(const ProductModel& product, std::function<int()> qty, std::function<void()> onTap);
