@@ -8,6 +8,7 @@
 #include "feature/offline/offline_route.h"
 #include "feature/opening_balance/opening_balance_route.h"
 #include "feature/opname_stock/opname_stock_route.h"
+#include "feature/pos_cashier/pos_cashier_route.h"
 #include "feature/salary/salary_route.h"
 #include "feature/struk/struk_route.h"
 
@@ -20,6 +21,7 @@ RouteList BaseRoute::route()
         MainRoute::routes(),
         AuthRoute::routes(),
         DeviceRoute::routes(),
+        PosCashierRoute::routes(),
         CustomerRoute::routes(),
         OpeningBalanceRoute::routes(),
         StrukRoute::routes(),

@@ -1,0 +1,16 @@
+#include "feature/pos_cashier/pos_cashier_route.h"
+
+#include "feature/pos_cashier/view/v_pos_cashier_success.h"
+#include "feature/pos_cashier/view/v_pos_cashier_summary.h"
+
+namespace dg {
+
+RouteList PosCashierRoute::routes()
+{
+    return {
+        ui::routeTo<VPosCashierSuccess>(success),
+        ui::routeTo<VPosCashierSummary>(summary),
+    };
+}
+
+} // namespace dg
