@@ -43,7 +43,8 @@ QWidget* tabs(Prop<int> selected, const QStringList& labels, std::function<void(
                                  .align = Qt::AlignHCenter,
                                  .fit = true})));
     }
-    return box({.color = colors::white, .padding = {12, 10}}, grid({.columns = int(cells.size()), .gap = 8}, cells));
+    return box({.color = colors::white},
+               maxWidth(contentWidth, padded({12, 10}, grid({.columns = int(cells.size()), .gap = 8}, cells))));
 }
 
 QWidget* lineRow(const ShiftLineModel& line, bool refund)
@@ -90,7 +91,7 @@ QWidget* productLines(const Lines& lines, bool refund)
     auto* rows = WPanel(
         {.padding = {16, 4}},
         column({}, divided(each(lines, [refund](const ShiftLineModel& line) { return lineRow(line, refund); }))));
-    return scrollView({.padding = 16}, column({.gap = 12}, {header, rows}));
+    return scrollView({.padding = 16}, maxWidth(contentWidth, column({.gap = 12}, {header, rows})));
 }
 
 QWidget* cashBlock(const ShiftsSummaryDetailModel& summary)
@@ -233,7 +234,7 @@ QWidget* VPosCashierSummary::build()
             }
             return loaded();
         });
-    return page({.title = "Ringkasan Kasir"}, maxWidth(contentWidth, content));
+    return page({.title = "Ringkasan Kasir"}, content);
 }
 
 Task<> VPosCashierSummary::start(std::shared_ptr<CShift> shift)
