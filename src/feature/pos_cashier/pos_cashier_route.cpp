@@ -1,5 +1,6 @@
 #include "feature/pos_cashier/pos_cashier_route.h"
 
+#include "feature/pos_cashier/view/v_pos_cashier_payment.h"
 #include "feature/pos_cashier/view/v_pos_cashier_success.h"
 #include "feature/pos_cashier/view/v_pos_cashier_summary.h"
 
@@ -8,6 +9,7 @@ namespace dg {
 RouteList PosCashierRoute::routes()
 {
     return {
+        ui::routeTo<VPosCashierPayment>(payment),
         ui::routeTo<VPosCashierSuccess>(success),
         ui::routeTo<VPosCashierSummary>(summary),
     };
