@@ -28,6 +28,18 @@ QString receiptName(const EnPosCart& line)
     return name;
 }
 
+/// Lets the guard follow before the price is asked again, so that it comes from the local engine.
+Task<> reportUnreachable(const std::shared_ptr<ConnectivityGuard>& guard, const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Failure& failure) {
+        return guard->reportFailure(failure);
+    } catch (...) {
+        return ready();
+    }
+}
+
 } // namespace
 
 CPayment::CPayment(CPaymentOptions options)
@@ -221,17 +233,16 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
         co_return sale;
     }
 
-    const auto failure = answer.failedWith<Failure>();
     if (const auto client = answer.failedWith<ClientFailure>(); client && client->statusCode == unprocessable)
         if (auto row = co_await queued(key))
             co_return alreadyStored(tap, std::move(*row));
 
-    if (offline_ && failure && isServerUnreachable(*failure)) {
+    if (offline_ && isServerUnreachable(answer.error)) {
         // The service may have recorded it: an offline sale must carry the same key.
         pending.pendingKey = key;
         pending.pendingCart = cartSignature();
         if (guard_)
-            co_await guard_->reportFailure(*failure);
+            co_await reportUnreachable(guard_, answer.error);
         co_await refreshPrices(tap);
         const auto offlinePrice = pricedFor(tap.method, tap.amount);
         if (offlinePrice && offlinePrice->offline && offlinePrice->total == price.total
@@ -241,7 +252,7 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
                                     ? "Server tidak bisa dijangkau. Total offline "
                                           + Formatter::currency(offlinePrice->total)
                                           + ". Periksa nominal, lalu tekan Bayar lagi untuk menyimpan offline."
-                                    : failure->message;
+                                    : messageOf(answer.error);
         co_return refused(message, WSnackBarType::warning);
     }
     co_return refused(messageOf(answer.error), WSnackBarType::danger);

@@ -1,0 +1,161 @@
+#include "core/database/offline_db.h"
+#include "core/network/connectivity_guard.h"
+#include "core/offline/offline_lock.h"
+#include "core/offline/sync_worker.h"
+#include "feature/main/session/c_main.h"
+#include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/pos_cashier/view/v_pos_cashier_payment.h"
+#include "repository/r_pos/r_pos.h"
+#include "sandbox/seed/grocery.h"
+#include "support/app_test.h"
+
+namespace dg::test {
+
+namespace coffee = sandbox::demoCoffee;
+
+class PaymentFlow : public AppTest {
+protected:
+    PaymentFlow()
+    {
+        startInShop();
+        await(find<RPos>()->openShift("100000"));
+        await(find<CMain>()->loadShift());
+        const Route::Scope scope(Navigator::find("/main/main"));
+        cashier = putOnce<CPosCashier>();
+        settle();
+    }
+
+    void cartOfCoffee()
+    {
+        ASSERT_EQ(await(cashier->addByBarcode(coffee::barcode)), true);
+        settle();
+        ASSERT_TRUE(cashier->previewIsCurrent());
+    }
+
+    void payCash(const QString& amount)
+    {
+        open("/pos-cashier/payment");
+        click("Tunai");
+        fill("pay.amount", amount);
+        click("pay.submit");
+    }
+
+    /// The sales that the service took from this till.
+    std::vector<sandbox::Sale> keyedSales()
+    {
+        std::vector<sandbox::Sale> keyed;
+        for (const sandbox::Sale& sale : service.shop().stores.front().ledger.sales)
+            if (sale.key.startsWith("mob-"))
+                keyed.push_back(sale);
+        return keyed;
+    }
+
+    std::shared_ptr<CPosCashier> cashier;
+};
+
+TEST_F(PaymentFlow, ACashSaleGivesChangeAndPrintsItsReceipt)
+{
+    registerPrinter(true);
+    cartOfCoffee();
+    payCash("50000");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_EQ(textOf("success.change"), "Kembalian  | Rp 26.500");
+    const auto sales = keyedSales();
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales[0].key.size(), 40);
+    EXPECT_TRUE(receipt().contains(sales[0].number));
+    EXPECT_TRUE(cashier->cart().empty());
+
+    click("Transaksi Baru");
+    EXPECT_EQ(page(), "/main/main");
+}
+
+TEST_F(PaymentFlow, ASaleCommittedWithoutAnAnswerIsStoredOfflineUnderItsKey)
+{
+    cartOfCoffee();
+    service.inject(Fault::down());
+    service.inject(Fault::dropAfterCommit("/transactions/create").once());
+    payCash("50000");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_TRUE(shows("Tersimpan di perangkat, menunggu sinkron."));
+    const auto committed = keyedSales();
+    ASSERT_EQ(committed.size(), 1u);
+    const auto row = await(find<OfflineDb>()->outboxRow(committed[0].key));
+    ASSERT_TRUE(row.has_value());
+
+    click("Transaksi Baru");
+    open("/pos-cashier/summary");
+    click("pos.closeShift.submit");
+    click("Tutup Kasir");
+    EXPECT_EQ(snackBar(), OfflineLock::message(1, "menutup kasir"));
+
+    service.recover();
+    await(find<ConnectivityGuard>()->refresh());
+    await(find<SyncWorker>()->runSync());
+    settle();
+    EXPECT_EQ(keyedSales().size(), 1u);
+    EXPECT_EQ(await(OfflineLock::unsent()), 0);
+}
+
+TEST_F(PaymentFlow, TheAmountIsReadAtTheTap)
+{
+    cartOfCoffee();
+    open("/pos-cashier/payment");
+    EXPECT_EQ(textOf("pay.submit"), "Bayar");
+    EXPECT_TRUE(shows("Pilih metode pembayaran."));
+    click("Tunai");
+    EXPECT_TRUE(shows("Nominal bayar belum diisi."));
+    fill("pay.amount", "20000");
+    EXPECT_TRUE(shows("Nominal bayar kurang dari total."));
+    EXPECT_FALSE(isEnabled("pay.submit"));
+
+    click("Uang Pas");
+    EXPECT_EQ(textOf("pay.amount"), "23.500");
+    service.inject(Fault::hold("/transactions/create"));
+    tapNow("pay.submit");
+    settle();
+    fill("pay.amount", "1000");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(page(), "/pos-cashier/payment");
+    service.release();
+    settle();
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    ASSERT_EQ(keyedSales().size(), 1u);
+    EXPECT_TRUE(lastRequest("/transactions/create").body.contains(R"("amount":"23500")"));
+}
+
+TEST_F(PaymentFlow, ARetryAfterAFailureKeepsItsKeyEvenAfterLeavingThePage)
+{
+    cartOfCoffee();
+    service.inject(Fault::status("/transactions/create", 400).once());
+    payCash("50000");
+    EXPECT_EQ(page(), "/pos-cashier/payment");
+    const QString first = lastRequest("/transactions/create").headers.value("Idempotency-Key").value_or("");
+    click("page.back");
+    payCash("50000");
+    EXPECT_EQ(lastRequest("/transactions/create").headers.value("Idempotency-Key"), first);
+    EXPECT_EQ(page(), "/pos-cashier/success");
+
+    click("Transaksi Baru");
+    cartOfCoffee();
+    payCash("50000");
+    EXPECT_NE(lastRequest("/transactions/create").headers.value("Idempotency-Key"), first);
+    EXPECT_EQ(keyedSales().size(), 2u);
+}
+
+TEST(CashSuggestions, AreRoundAmountsAboveTheTotal)
+{
+    const std::vector<std::pair<std::optional<QString>, std::vector<qint64>>> cases{
+        {"15000", {20000, 50000, 100000}},
+        {"23500", {25000, 30000, 40000}},
+        {"4999", {5000, 10000, 20000}},
+        {"100000", {}},
+        {"15000.00", {20000, 50000, 100000}},
+        {std::nullopt, {}},
+        {"abc", {}},
+        {"0", {}}};
+    for (const auto& [total, expected] : cases)
+        EXPECT_EQ(cashSuggestions(total), expected) << total.value_or("null").toStdString();
+}
+
+} // namespace dg::test
