@@ -93,9 +93,14 @@ QWidget* methodList(const Payment& c)
         const auto offered = c->methods();
         if (offered.empty())
             return nullptr;
-        return WPanel(
-            {.padding = {0, 4}},
-            column({}, divided(each(offered, [c](const PosPaymentModel& method) { return methodTile(c, method); }))));
+        Children tiles;
+        for (const PosPaymentModel& method : offered) {
+            // The line starts after the icons, so that the badges read as one column.
+            if (!tiles.empty())
+                tiles.push_back(padded({68, 0, 0, 0}, divider()));
+            tiles.push_back(methodTile(c, method));
+        }
+        return WPanel({.padding = {0, 4}}, column({}, tiles));
     });
 }
 
