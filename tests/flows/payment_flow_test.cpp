@@ -8,6 +8,7 @@
 #include "repository/r_pos/r_pos.h"
 #include "sandbox/seed/grocery.h"
 #include "support/app_test.h"
+#include "support/queued_sale.h"
 
 namespace dg::test {
 
@@ -115,7 +116,7 @@ TEST_F(PaymentFlow, TheAmountIsReadAtTheTap)
     tapNow("pay.submit");
     settle();
     fill("pay.amount", "1000");
-    press(Qt::Key_Escape);
+    click("page.back");
     EXPECT_EQ(page(), "/pos-cashier/payment");
     service.release();
     settle();
@@ -141,6 +142,81 @@ TEST_F(PaymentFlow, ARetryAfterAFailureKeepsItsKeyEvenAfterLeavingThePage)
     payCash("50000");
     EXPECT_NE(lastRequest("/transactions/create").headers.value("Idempotency-Key"), first);
     EXPECT_EQ(keyedSales().size(), 2u);
+}
+
+TEST_F(PaymentFlow, AFeeIsPricedForTheAmountOnceTypingStops)
+{
+    cartOfCoffee();
+    open("/pos-cashier/payment");
+    const auto feeRequests = [this] {
+        int count = 0;
+        for (const auto& request : service.requests("/discounts/preview"))
+            count += request.body.contains("payment-debit");
+        return count;
+    };
+    tapNow("Kartu Debit");
+    tapNow("pay.amount");
+    typeNow("3");
+    typeNow("0");
+    EXPECT_TRUE(shows("Menunggu total dari server…") && shows("Tunggu ringkasan harga dari server."));
+    settle();
+    EXPECT_EQ(feeRequests(), 1);
+    EXPECT_TRUE(lastRequest("/discounts/preview").body.contains(R"("amount":"30")"));
+    EXPECT_TRUE(shows("Rp 24.500") && shows("Termasuk biaya pembayaran") && shows("Dikenakan biaya, dihitung server"));
+
+    click("Tunai");
+    EXPECT_TRUE(shows("Rp 23.500"));
+    EXPECT_FALSE(shows("Termasuk biaya pembayaran"));
+}
+
+TEST_F(PaymentFlow, ASaleThatTheOutboxHoldsIsNotSentAgain)
+{
+    cartOfCoffee();
+    service.inject(Fault::status("/transactions/create", 400).once());
+    payCash("50000");
+    const QString key = *lastRequest("/transactions/create").headers.value("Idempotency-Key");
+    const OutboxRow stored = queueSale(key);
+
+    click("pay.submit");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_TRUE(shows("Penjualan ini sudah tersimpan (" + stored.offlineNo + "); status diperbarui lewat sinkron."));
+    EXPECT_TRUE(shows("No. offline"));
+    EXPECT_EQ(service.requests("/transactions/create").size(), 1u);
+    EXPECT_TRUE(cashier->cart().empty());
+}
+
+TEST_F(PaymentFlow, AnOfflinePriceIsAskedAgainWhenTheServiceIsBack)
+{
+    service.inject(Fault::down());
+    cartOfCoffee();
+    ASSERT_TRUE(cashier->preview()->offline);
+    open("/pos-cashier/payment");
+    EXPECT_TRUE(showsPart("Mode offline."));
+    service.recover();
+    click("Tunai");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    EXPECT_EQ(snackBar(), "Server kembali terhubung. Total diperbarui dari server, tekan Bayar lagi.");
+    EXPECT_FALSE(cashier->preview()->offline);
+    EXPECT_EQ(await(OfflineLock::unsent()), 0);
+
+    click("pay.submit");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_EQ(keyedSales().size(), 1u);
+}
+
+TEST_F(PaymentFlow, AReceiptPrintsOnRequestOnly)
+{
+    cartOfCoffee();
+    payCash("50000");
+    click("Cetak Struk");
+    EXPECT_EQ(snackBar(), "Printer belum ada. Tambahkan di Pengaturan > Perangkat.");
+
+    registerPrinter(false);
+    settle();
+    EXPECT_TRUE(printer.receipts.empty());
+    click("Cetak Struk");
+    EXPECT_TRUE(receipt().contains("Tunai"));
 }
 
 TEST(CashSuggestions, AreRoundAmountsAboveTheTotal)
