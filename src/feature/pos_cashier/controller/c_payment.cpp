@@ -43,7 +43,8 @@ Task<> reportUnreachable(const std::shared_ptr<ConnectivityGuard>& guard, const 
 } // namespace
 
 CPayment::CPayment(CPaymentOptions options)
-    : oCashier(options.oCashier ? options.oCashier : findController<CPosCashier>()),
+    // Opened without the cashier screen, the page pays the cart that the device kept.
+    : oCashier(options.oCashier ? options.oCashier : putOnce<CPosCashier>()),
       debounce_(options.debounce),
       guard_(options.guard ? options.guard : tryFind<ConnectivityGuard>()),
       offline_(options.offline ? options.offline : tryFind<OfflineSales>()),
