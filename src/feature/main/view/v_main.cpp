@@ -2,6 +2,7 @@
 #include "core/widget/kit.h"
 #include "feature/finance/view/v_finance_list.h"
 #include "feature/main/session/c_main.h"
+#include "feature/pos_cashier/view/v_pos_cashier.h"
 
 namespace dg {
 
@@ -24,7 +25,7 @@ const std::vector<MainTab>& tabs()
 
         {"Produk", icons::inventory2.outlined(), icons::inventory2.round(), {}},
 
-        {"Kasir", icons::pointOfSale.outlined(), icons::pointOfSale, {}, true},
+        {"Kasir", icons::pointOfSale.outlined(), icons::pointOfSale, view<VPosCashier>, true},
 
         {"Keuangan", icons::accountBalanceWallet.outlined(), icons::accountBalanceWallet, view<VFinanceList>},
 
