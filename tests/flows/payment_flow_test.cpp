@@ -4,6 +4,7 @@
 #include "core/offline/sync_worker.h"
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/pos_cashier/pos_cashier_route.h"
 #include "feature/pos_cashier/view/v_pos_cashier_payment.h"
 #include "repository/r_pos/r_pos.h"
 #include "sandbox/seed/grocery.h"
@@ -16,9 +17,11 @@ namespace coffee = sandbox::demoCoffee;
 
 class PaymentFlow : public AppTest {
 protected:
-    PaymentFlow()
+    explicit PaymentFlow(bool withShift = true)
     {
         startInShop();
+        if (!withShift)
+            return;
         await(find<RPos>()->openShift("100000"));
         await(find<CMain>()->loadShift());
         const Route::Scope scope(Navigator::find("/main/main"));
@@ -54,11 +57,41 @@ protected:
     std::shared_ptr<CPosCashier> cashier;
 };
 
-TEST_F(PaymentFlow, ACashSaleGivesChangeAndPrintsItsReceipt)
+/// The whole road at the till: the shift is opened through the window, and the scanner types into the search field.
+class TillFlow : public PaymentFlow {
+protected:
+    TillFlow() : PaymentFlow(false)
+    {
+        find<CMain>()->tabIndex = 2;
+        settle();
+        fill("pos.openShift.amount", "100000");
+        click("Buka Kasir");
+        fill("posDesk.search", coffee::barcode);
+        press(Qt::Key_Return);
+        cashier = findController<CPosCashier>();
+    }
+
+    /// As the sidebar's entry does.
+    void showSummary()
+    {
+        PosDesk::section = PosDeskSection::summary;
+        settle();
+    }
+
+    void payCashByKeys(const QString& amount)
+    {
+        press(Qt::Key_F9);
+        click("Tunai");
+        fill("pay.amount", amount);
+        click("pay.submit");
+    }
+};
+
+TEST_F(TillFlow, ACashSaleGivesChangeAndPrintsItsReceipt)
 {
     registerPrinter(true);
-    cartOfCoffee();
-    payCash("50000");
+    ASSERT_EQ(cashier->cart().size(), 1u);
+    payCashByKeys("50000");
     EXPECT_EQ(page(), "/pos-cashier/success");
     EXPECT_EQ(textOf("success.change"), "Kembalian  | Rp 26.500");
     const auto sales = keyedSales();
@@ -71,12 +104,11 @@ TEST_F(PaymentFlow, ACashSaleGivesChangeAndPrintsItsReceipt)
     EXPECT_EQ(page(), "/main/main");
 }
 
-TEST_F(PaymentFlow, ASaleCommittedWithoutAnAnswerIsStoredOfflineUnderItsKey)
+TEST_F(TillFlow, ASaleCommittedWithoutAnAnswerIsStoredOfflineUnderItsKey)
 {
-    cartOfCoffee();
     service.inject(Fault::down());
     service.inject(Fault::dropAfterCommit("/transactions/create").once());
-    payCash("50000");
+    payCashByKeys("50000");
     EXPECT_EQ(page(), "/pos-cashier/success");
     EXPECT_TRUE(shows("Tersimpan di perangkat, menunggu sinkron."));
     const auto committed = keyedSales();
@@ -85,10 +117,11 @@ TEST_F(PaymentFlow, ASaleCommittedWithoutAnAnswerIsStoredOfflineUnderItsKey)
     ASSERT_TRUE(row.has_value());
 
     click("Transaksi Baru");
-    open("/pos-cashier/summary");
+    showSummary();
     click("pos.closeShift.submit");
     click("Tutup Kasir");
     EXPECT_EQ(snackBar(), OfflineLock::message(1, "menutup kasir"));
+    EXPECT_EQ(find<CMain>()->shiftState(), ShiftState::open);
 
     service.recover();
     await(find<ConnectivityGuard>()->refresh());
@@ -96,6 +129,26 @@ TEST_F(PaymentFlow, ASaleCommittedWithoutAnAnswerIsStoredOfflineUnderItsKey)
     settle();
     EXPECT_EQ(keyedSales().size(), 1u);
     EXPECT_EQ(await(OfflineLock::unsent()), 0);
+
+    click("pos.closeShift.submit");
+    click("Tutup Kasir");
+    EXPECT_EQ(find<CMain>()->shiftState(), ShiftState::closed);
+    EXPECT_TRUE(shows("Kasir Masih Tutup"));
+}
+
+TEST_F(TillFlow, AShiftOpensOnlyWithAnAmount)
+{
+    showSummary();
+    click("pos.closeShift.submit");
+    click("Tutup Kasir");
+    ASSERT_EQ(find<CMain>()->shiftState(), ShiftState::closed);
+    fill("pos.openShift.amount", "");
+    click("Buka Kasir");
+    EXPECT_EQ(snackBar(), "Nominal harus diisi");
+    fill("pos.openShift.amount", "0");
+    click("Buka Kasir");
+    EXPECT_EQ(lastRequest("/shifts/open").body, R"({"amount":"0"})");
+    EXPECT_EQ(find<CMain>()->shiftState(), ShiftState::open);
 }
 
 TEST_F(PaymentFlow, TheAmountIsReadAtTheTap)

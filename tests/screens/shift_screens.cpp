@@ -42,4 +42,14 @@ TEST_F(ShiftScreens, SummaryFailed)
     shoot("failed");
 }
 
+TEST_F(Screens, OpenShift)
+{
+    startInShop();
+    find<CMain>()->tabIndex = 2;
+    settle();
+    shoot("open-shift");
+    click("Buka Kasir");
+    shoot("open-shift-refused");
+}
+
 } // namespace dg::test
