@@ -272,6 +272,24 @@ TEST_F(PaymentFlow, AReceiptPrintsOnRequestOnly)
     EXPECT_TRUE(receipt().contains("Tunai"));
 }
 
+TEST_F(PaymentFlow, ExactCashReadsTheTotalAsADecimal)
+{
+    for (const auto& [total, exact] : {std::pair{"15000.00", "15.000"}, std::pair{"15000.40", "15.001"}}) {
+        service.inject(Fault::answer(
+            "/discounts/preview",
+            {{{"status", true}, {"preview", {{"lines", Json::array()}, {"totals", {{"total", total}}}}}}}));
+        cashier->clearCart();
+        cartOfCoffee();
+        open("/pos-cashier/payment");
+        click("Tunai");
+        click("Uang Pas");
+        EXPECT_EQ(textOf("pay.amount"), exact);
+        EXPECT_TRUE(isEnabled("pay.submit")) << total;
+        EXPECT_TRUE(shows("Rp 20.000") && shows("Rp 50.000") && shows("Rp 100.000"));
+        click("page.back");
+    }
+}
+
 TEST(CashSuggestions, AreRoundAmountsAboveTheTotal)
 {
     const std::vector<std::pair<std::optional<QString>, std::vector<qint64>>> cases{
