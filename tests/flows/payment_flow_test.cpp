@@ -102,6 +102,9 @@ TEST_F(TillFlow, ACashSaleGivesChangeAndPrintsItsReceipt)
 
     click("Transaksi Baru");
     EXPECT_EQ(page(), "/main/main");
+    showSummary();
+    EXPECT_EQ(textOf("pos.closeShift.amount"), "123.500");
+    EXPECT_TRUE(shows("Terjual (1)"));
 }
 
 TEST_F(TillFlow, ASaleCommittedWithoutAnAnswerIsStoredOfflineUnderItsKey)
