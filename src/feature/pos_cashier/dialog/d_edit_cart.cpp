@@ -1,6 +1,7 @@
 #include "feature/pos_cashier/dialog/d_edit_cart.h"
 
 #include "core/widget/kit.h"
+#include "feature/pos_cashier/widget/w_cart_panel.h"
 
 namespace dg {
 
@@ -37,7 +38,7 @@ private:
     QWidget* body(const std::shared_ptr<CPosCashier>& c, const RouteRef& sheet)
     {
         const EnPosCart line = *c->editedItem();
-        const QString variation = line.variation.name.orEmpty();
+        const QString variation = variationNameOf(line);
         auto* header = sheetHeader(orDash(line.product.name), variation, sheet);
         const auto sync = [this, c] {
             const QString shown = QString::number(c->editedItem() ? c->editedItem()->qty : 1);

@@ -90,11 +90,10 @@ QWidget* actionTile(Icon symbol, const QString& label, const QString& id, std::f
                         box({.color = colors::primary, .radius = pill, .width = 8, .height = 8}));
     });
     auto* glyph = box({.width = 30, .height = 26, .align = Qt::AlignCenter}, stack({icon(symbol, 22, tint), mark}));
-    return pressable(
-        {.id = id, .onTap = std::move(onTap), .enabled = enabled, .name = label},
-        BoxStyle{.radius = 10, .padding = {4, 6}},
-        column({.gap = 2, .align = Align::center},
-               {glyph, text(label, {.size = 12, .color = tint, .align = Qt::AlignHCenter, .maxLines = 1})}));
+    return pressable({.id = id, .onTap = std::move(onTap), .enabled = enabled, .name = label},
+                     BoxStyle{.radius = 10, .padding = {4, 6}},
+                     column({.gap = 2, .align = Align::center},
+                            {glyph, text(label, {.size = 12, .color = tint, .align = Qt::AlignHCenter, .fit = true})}));
 }
 
 QWidget* customerRow(const std::shared_ptr<CPosCashier>& c)
@@ -113,6 +112,13 @@ QWidget* customerRow(const std::shared_ptr<CPosCashier>& c)
 }
 
 } // namespace
+
+QString variationNameOf(const EnPosCart& line)
+{
+    // "-" names the only variation of a product.
+    const QString name = line.variation.name.orEmpty().trimmed();
+    return name == "-" || name == line.product.name.orEmpty() ? QString() : name;
+}
 
 QString unitNameOf(const EnPosCart& line)
 {
@@ -147,12 +153,12 @@ QWidget* WCartLine(const std::shared_ptr<CPosCashier>& c, const QString& key)
     const std::optional<EnPosCart> line = lineOf(c, key);
     if (!line)
         return nullptr;
-    const QString variation = line->variation.name.orEmpty();
+    const QString variation = variationNameOf(*line);
     const QString unit = unitNameOf(*line);
     auto* texts =
         column({.gap = 2},
                {text(orDash(line->product.name), {.size = 14, .weight = 600, .maxLines = 2}),
-                !variation.isEmpty() && variation != line->product.name.orEmpty() ? caption(variation, 1) : nullptr,
+                variation.isEmpty() ? nullptr : caption(variation, 1),
                 unit.isEmpty() ? nullptr : text("Satuan: " + unit.toUpper(), {.size = 12, .color = colors::warning})});
     auto* amount = text(
         [c, key] {
@@ -282,7 +288,7 @@ private:
     {
         const auto c = c_;
         const QString key = key_;
-        const QString variation = line.variation.name.orEmpty();
+        const QString variation = variationNameOf(line);
         const QString unit = unitNameOf(line);
         auto* toggle = iconButton({.icon = [this] { return expanded_() ? icons::expandMore : icons::chevronRight; },
                                    .toolTip = "Rincian",
@@ -302,7 +308,7 @@ private:
         auto* texts = column(
             {.gap = 2},
             {text(orDash(line.product.name), {.size = 14, .weight = 700, .maxLines = 2}),
-             !variation.isEmpty() && variation != line.product.name.orEmpty() ? caption(variation, 1) : nullptr,
+             variation.isEmpty() ? nullptr : caption(variation, 1),
              unit.isEmpty() ? nullptr : text("Satuan: " + unit.toUpper(), {.size = 12, .color = colors::warning}),
              price});
         const EnPosCart shown = line;

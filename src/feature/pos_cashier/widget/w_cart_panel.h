@@ -30,6 +30,8 @@ struct PreviewRow {
 };
 std::vector<PreviewRow> previewRows(const PricingPreviewResult& result, bool withPaymentFee);
 
+/// The variation's own name, where it says more than the product's.
+QString variationNameOf(const EnPosCart& line);
 /// The unit that the line is sold in: its own, else the variation's.
 QString unitNameOf(const EnPosCart& line);
 

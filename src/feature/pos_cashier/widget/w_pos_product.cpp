@@ -98,7 +98,7 @@ QWidget* WPosProductGrid(const std::shared_ptr<CPosCashier>& cashier, bool table
                       {.emptyText = "Produk tidak ditemukan.",
                        .padding = {12, 12, 12, 16},
                        .columnsFor = columns,
-                       .aspectRatio = 0.82},
+                       .cellHeight = [](int tile) { return qRound(tile * 0.82) + 62; }},
                       build);
 }
 
