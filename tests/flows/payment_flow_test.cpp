@@ -293,6 +293,28 @@ TEST_F(PaymentFlow, ExactCashReadsTheTotalAsADecimal)
     }
 }
 
+TEST_F(PaymentFlow, MethodsThatFailedToLoadCanBeAskedAgain)
+{
+    cartOfCoffee();
+    service.inject(Fault::status("/components/payment", 400).once());
+    open("/pos-cashier/payment");
+    EXPECT_FALSE(shows("Tunai"));
+    click("Coba lagi");
+    EXPECT_TRUE(shows("Tunai") && shows("QRIS"));
+}
+
+TEST_F(PaymentFlow, AnAnswerWithoutTheSaleStillEndsThePayment)
+{
+    cartOfCoffee();
+    service.inject(Fault::answer("/transactions/create", {{{"status", true}, {"message", "Diterima."}}}));
+    payCash("50000");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_TRUE(shows("Diterima.") && shows("Rp 50.000"));
+    EXPECT_EQ(textOf("success.change"), "Kembalian  | -");
+    EXPECT_FALSE(isEnabled("success.print"));
+    EXPECT_TRUE(cashier->cart().empty());
+}
+
 TEST(CashSuggestions, AreRoundAmountsAboveTheTotal)
 {
     const std::vector<std::pair<std::optional<QString>, std::vector<qint64>>> cases{
