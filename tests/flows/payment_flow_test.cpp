@@ -81,6 +81,7 @@ protected:
     void payCashByKeys(const QString& amount)
     {
         press(Qt::Key_F9);
+        EXPECT_EQ(focused(), "pay.amount");
         click("Tunai");
         fill("pay.amount", amount);
         click("pay.submit");
@@ -100,7 +101,8 @@ TEST_F(TillFlow, ACashSaleGivesChangeAndPrintsItsReceipt)
     EXPECT_TRUE(receipt().contains(sales[0].number));
     EXPECT_TRUE(cashier->cart().empty());
 
-    click("Transaksi Baru");
+    EXPECT_EQ(focused(), "success.next");
+    press(Qt::Key_Return);
     EXPECT_EQ(page(), "/main/main");
     showSummary();
     EXPECT_EQ(textOf("pos.closeShift.amount"), "123.500");

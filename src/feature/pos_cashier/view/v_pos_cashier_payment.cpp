@@ -145,15 +145,16 @@ QWidget* quickAmounts(const Payment& c)
 
 QWidget* body(const Payment& c)
 {
-    auto* amount = autofocus(
+    auto* amount =
         textField(c->amountController, {.id = "pay.amount",
                                         .hint = "0",
                                         .prefix = "Rp ",
                                         .enabled = [c] { return !c->isPaying(); },
+                                        .autofocus = true,
                                         .digitsOnly = true,
                                         .formatter = groupThousands,
                                         .style = {.size = 18, .weight = 700},
-                                        .onChanged = [c](const QString& typed) { c->onChangeAmount(typed); }}));
+                                        .onChanged = [c](const QString& typed) { c->onChangeAmount(typed); }});
     auto* failure = dynamic([c]() -> QWidget* {
         if (!c->methodsStatus->isError())
             return nullptr;
