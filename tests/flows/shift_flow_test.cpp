@@ -77,6 +77,27 @@ TEST_F(ShiftFlow, AFractionOfTheDrawerIsPrefilledWhole)
     EXPECT_TRUE(shows("5 item") && shows("Rp 250") && shows("Minuman · Pcs"));
 }
 
+TEST_F(ShiftFlow, AShiftDoesNotOpenOnAStaleCatalogue)
+{
+    find<CMain>()->tabIndex = 2;
+    settle();
+    service.inject(Fault::status("/offline/catalog", 503));
+    advance(3h);
+    fill("pos.openShift.amount", "50000");
+    click("Buka Kasir");
+    ASSERT_EQ(state(), ShiftState::open);
+
+    await(find<RPos>()->closeShift("50000", 0));
+    await(find<CMain>()->loadShift());
+    advance(22h);
+    const auto opened = service.requests("/shifts/open").size();
+    fill("pos.openShift.amount", "50000");
+    click("Buka Kasir");
+    EXPECT_EQ(snackBar(), "Katalog offline lebih dari 24 jam. Perbarui katalog sebelum membuka shift.");
+    EXPECT_EQ(service.requests("/shifts/open").size(), opened);
+    EXPECT_EQ(state(), ShiftState::closed);
+}
+
 TEST_F(ShiftFlow, AFailedSummaryOffersARetry)
 {
     openShift();
