@@ -21,27 +21,58 @@ QString money(const std::optional<Number>& amount)
     return Formatter::currency(amount.value_or(Number(0)));
 }
 
+/// How far a tab's fill has gone towards the selected colour. It lives with its tab.
+class TabFill final : public QObject {
+public:
+    void follow(bool on)
+    {
+        const double from = share();
+        const double to = on ? 1 : 0;
+        animation_.start(200ms, [this, from, to](double t) { share = from + (to - from) * easeOut(t); });
+    }
+
+    Observable<double> share;
+
+private:
+    Animation animation_;
+};
+
+QColor blend(QColor from, QColor to, double share)
+{
+    const auto mix = [share](int a, int b) { return int(a + (b - a) * share); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
 QWidget* tabs(Prop<int> selected, const QStringList& labels, std::function<void(int)> onSelect)
 {
     Children cells;
     for (int index = 0; index < labels.size(); ++index) {
         const Prop<bool> isSelected = [=] { return selected() == index; };
+        auto* fill = new TabFill;
+        fill->share = isSelected() ? 1 : 0;
         const auto style = [=] {
             const bool on = isSelected();
-            return BoxStyle{.color = on ? colors::primaryTint : colors::white,
+            return BoxStyle{.color = blend(colors::white, colors::primaryTint, fill->share()),
                             .border = on ? colors::primary : colors::line,
                             .radius = pill,
                             .padding = {12, 0},
                             .height = 40,
                             .align = Qt::AlignCenter};
         };
-        cells.push_back(pressable(
+        auto* cell = pressable(
             {.id = "summary.tab." + QString::number(index), .onTap = [=] { onSelect(index); }, .checked = isSelected},
             style,
             text(labels[index], {.weight = 700,
                                  .color = [=] { return isSelected() ? colors::primary : colors::ink; },
                                  .align = Qt::AlignHCenter,
-                                 .fit = true})));
+                                 .fit = true}));
+        fill->setParent(cell);
+        isSelected.bind(fill, [fill, shown = isSelected()](bool on) mutable {
+            if (on != shown)
+                fill->follow(on);
+            shown = on;
+        });
+        cells.push_back(cell);
     }
     return box({.color = colors::white},
                maxWidth(contentWidth, padded({12, 10}, grid({.columns = int(cells.size()), .gap = 8}, cells))));
