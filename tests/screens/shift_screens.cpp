@@ -1,4 +1,5 @@
 #include "feature/main/session/c_main.h"
+#include "feature/pos_cashier/pos_cashier_route.h"
 #include "repository/r_pos/r_pos.h"
 #include "screens/screen_test.h"
 
@@ -33,6 +34,15 @@ TEST_F(ShiftScreens, Summary)
     click("Ringkasan");
     click("pos.closeShift.submit");
     shoot("confirm");
+}
+
+TEST_F(ShiftScreens, DesktopSection)
+{
+    find<CMain>()->tabIndex = 2;
+    settle();
+    PosDesk::section = PosDeskSection::summary;
+    settle();
+    shootAsIs("desk-summary");
 }
 
 TEST_F(ShiftScreens, SummaryFailed)

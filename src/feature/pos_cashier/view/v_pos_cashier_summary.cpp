@@ -220,12 +220,11 @@ QWidget* VPosCashierSummary::build()
                             : WSection("Pembayaran", each(payments, [](const ShiftLineModel& line) {
                                            return WInfoRow(orDash(line.name.plain()), money(line.subtotal.plain()));
                                        }));
-        return scrollView(
-            {.padding = 16},
-            column({.gap = 12}, {cashBlock(summary), statCards(summary),
-                                 WSection({}, {WInfoRow("Waktu Buka", Formatter::dateTime(summary.open.plain())),
-                                               WInfoRow("Kasir", orDash(summary.userName.plain()))}),
-                                 payment, figures(summary), closingPanel()}));
+        auto* session = WSection({}, {WInfoRow("Waktu Buka", Formatter::dateTime(summary.open.plain())),
+                                      WInfoRow("Kasir", orDash(summary.userName.plain()))});
+        return scrollView({.padding = 16},
+                          maxWidth(contentWidth, column({.gap = 12}, {cashBlock(summary), statCards(summary), session,
+                                                                      payment, figures(summary), closingPanel()})));
     };
     const auto loaded = [this, c, summaryList] {
         const auto labels = [c] {
