@@ -2,6 +2,9 @@
 
 #include "feature/pos_cashier/view/v_list_order.h"
 #include "feature/pos_cashier/view/v_pos_cashier.h"
+#include "feature/pos_cashier/view/v_pos_cashier_payment.h"
+#include "feature/pos_cashier/view/v_pos_cashier_success.h"
+#include "feature/pos_cashier/view/v_pos_cashier_summary.h"
 #include "feature/pos_cashier/view/v_pos_search.h"
 
 namespace dg {
@@ -13,6 +16,9 @@ RouteList PosCashierRoute::routes()
         ui::routeTo<VPosCashierCart>(cart),
         ui::routeTo<VPosCashierListOrder>(listOrder),
         ui::routeTo<VPosCashierOrderDetail>(orderDetail),
+        ui::routeTo<VPosCashierPayment>(payment),
+        ui::routeTo<VPosCashierSuccess>(success),
+        ui::routeTo<VPosCashierSummary>(summary),
     };
 }
 

@@ -8,8 +8,10 @@
 #include "feature/pos_cashier/dialog/d_checkout_options.h"
 #include "feature/pos_cashier/pos_cashier_route.h"
 #include "feature/pos_cashier/view/v_list_order.h"
+#include "feature/pos_cashier/view/v_pos_cashier_summary.h"
 #include "feature/pos_cashier/widget/w_cart_panel.h"
 #include "feature/pos_cashier/widget/w_pos_product.h"
+#include "feature/pos_cashier/widget/w_shift_gate.h"
 
 #include <QKeyEvent>
 
@@ -47,21 +49,7 @@ QWidget* keyChip(const QString& key)
 
 QWidget* posShiftGate(Builder content)
 {
-    const auto session = find<CMain>();
-    return keyed([session] { return session->shiftState(); },
-                 [session, content](ShiftState state) -> QWidget* {
-                     switch (state) {
-                     case ShiftState::open: return content();
-                     case ShiftState::unknown: return centered(spinner());
-                     case ShiftState::error:
-                         return failurePlaceholder("Status shift tidak dapat dimuat.",
-                                                   [session] { session->loadShift(); });
-                     case ShiftState::closed: break;
-                     }
-                     return centered(WPlaceholder({.message = "Buka shift dulu untuk mulai berjualan.",
-                                                   .icon = icons::pointOfSale,
-                                                   .title = "Shift belum dibuka"}));
-                 });
+    return WShiftGate(std::move(content));
 }
 
 VPosDesktop::VPosDesktop() : cashier_(putOnce<CPosCashier>()), main_(find<CMain>())
@@ -195,6 +183,8 @@ QWidget* VPosDesktop::content()
                  [c](PosDeskSection shown) -> QWidget* {
                      if (shown == PosDeskSection::orders)
                          return view<VPosCashierListOrder>();
+                     if (shown == PosDeskSection::summary)
+                         return posShiftSummary([] { PosDesk::section = PosDeskSection::pos; });
                      return byWidth([](int width) { return std::clamp(int(width * 0.36), 360, 520); },
                                     [c](int cartWidth) {
                                         return row({.align = Align::stretch},
