@@ -168,10 +168,19 @@ TEST_F(CashierFlow, AHeldOrderIsResumedWithItsBillIds)
     EXPECT_TRUE(shows("Melanjutkan pesanan tersimpan"));
 
     const auto c = cashier();
+    const QString bill = c->parentBillId().value_or("");
     ASSERT_TRUE(c->previewIsCurrent());
-    const Json body = c->currentParam().toSaleJson(*c->preview());
-    EXPECT_EQ(asText(body["id"]), c->parentBillId().value_or(""));
-    EXPECT_FALSE(asText(body["items"][0]["bill"]).isEmpty());
+    press(Qt::Key_F9);
+    click("Tunai");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    EXPECT_EQ(page(), PosCashierRoute::success);
+
+    const Json sent = parseJson(lastRequest("/transactions/create").body);
+    EXPECT_EQ(asText(sent["id"]), bill);
+    EXPECT_TRUE(asText(sent["items"][0]["bill"]).startsWith(bill));
+    EXPECT_FALSE(c->parentBillId().has_value());
+    EXPECT_EQ(c->holdCount(), 0);
 }
 
 TEST_F(CashierFlow, WhileAnOrderIsBeingHeldTheCartTakesNoEdits)

@@ -127,7 +127,47 @@ QWidget* VPosDesktop::header()
                               {.size = 14, .weight = 700, .color = colors::white, .maxLines = 1}),
                          text("Kasir", {.size = 12, .color = withOpacity(colors::white, 0.8F)})}))});
     return box({.color = colors::primary, .padding = {20, 0}, .height = 74},
-               row({.gap = 16}, {brand, expanded(tools), help, user}));
+               row({.gap = 16}, {brand, expanded(tools), help, user, shiftButton()}));
+}
+
+QWidget* VPosDesktop::shiftButton()
+{
+    const auto session = main_;
+    return keyed([session] { return session->shiftState(); },
+                 [this](ShiftState state) -> QWidget* {
+                     if (state != ShiftState::open && state != ShiftState::closed)
+                         return nullptr;
+                     const bool open = state == ShiftState::open;
+                     return pressable({.id = "posDesk.shift",
+                                       .onTap =
+                                           [this, open] {
+                                               if (open)
+                                                   section(int(PosDeskSection::summary));
+                                               else
+                                                   openShiftDialog();
+                                           }},
+                                      BoxStyle{.color = open ? rgb(0xFEAE33) : rgb(0x5CCAE6),
+                                               .radius = 10,
+                                               .padding = {16, 0},
+                                               .height = 50,
+                                               .align = Qt::AlignCenter},
+                                      text(open ? "Tutup Shift" : "Buka Shift",
+                                           {.size = 14, .weight = 800, .color = colors::white}));
+                 });
+}
+
+Task<> VPosDesktop::openShiftDialog()
+{
+    const auto session = main_;
+    co_await showDialog({.id = "posDesk.openShift", .width = 480, .maxHeight = 640}, [session](const RouteRef& route) {
+        // Closes once, when the shift is seen open, also when it was opened elsewhere.
+        auto* body = box({.padding = 8}, WOpenShift());
+        watch(body, [session, route] {
+            if (session->shiftState() == ShiftState::open && route->isOpen())
+                route->close();
+        });
+        return body;
+    });
 }
 
 QWidget* VPosDesktop::sidebar()
@@ -173,7 +213,8 @@ QWidget* VPosDesktop::sidebar()
         {.color = colors::white, .width = 120},
         column({.gap = 8, .padding = {10, 16}},
                {entry(icons::pointOfSale, "POS", PosDeskSection::pos, nullptr),
-                entry(icons::receiptLong.outlined(), "Pesanan", PosDeskSection::orders, count), spacer(), leave}));
+                entry(icons::receiptLong.outlined(), "Pesanan", PosDeskSection::orders, count),
+                entry(icons::summarize.outlined(), "Ringkasan", PosDeskSection::summary, nullptr), spacer(), leave}));
 }
 
 QWidget* VPosDesktop::content()
@@ -229,6 +270,7 @@ bool VPosDesktop::onKey(const QKeyEvent& event)
             PosCashierRoute::toPayment();
         return true;
     case Qt::Key_F10: section(int(PosDeskSection::orders)); return true;
+    case Qt::Key_F12: section(int(PosDeskSection::summary)); return true;
     default: return false;
     }
 }
@@ -297,9 +339,16 @@ void VPosDesktop::section(int which)
 Task<> VPosDesktop::showHelp()
 {
     static const std::vector<std::pair<QString, QString>> rows{
-        {"F1", "Bantuan pintasan"},  {"F2", "Cari produk"},           {"Enter", "Tambah hasil pencarian pertama"},
-        {"F3", "Pilih pelanggan"},   {"F4", "Scan barcode (kamera)"}, {"F7", "Diskon"},
-        {"F9", "Proses pembayaran"}, {"F10", "Daftar pesanan"},       {"Ctrl+Delete", "Hapus barang terakhir"},
+        {"F1", "Bantuan pintasan"},
+        {"F2", "Cari produk"},
+        {"Enter", "Tambah hasil pencarian pertama"},
+        {"F3", "Pilih pelanggan"},
+        {"F4", "Scan barcode (kamera)"},
+        {"F7", "Diskon"},
+        {"F9", "Proses pembayaran"},
+        {"F10", "Daftar pesanan"},
+        {"F12", "Ringkasan & tutup shift"},
+        {"Ctrl+Delete", "Hapus barang terakhir"},
     };
     co_await showDialog({.id = "posDesk.help", .width = 440}, [](const RouteRef& route) {
         Children lines;

@@ -24,6 +24,8 @@ public:
 private:
     QWidget* header();
     QWidget* sidebar();
+    QWidget* shiftButton();
+    Task<> openShiftDialog();
     QWidget* content();
     bool onKey(const QKeyEvent& event);
     void onType(const QString& text);
