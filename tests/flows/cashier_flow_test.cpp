@@ -64,6 +64,14 @@ TEST_F(CashierFlow, AScanAddsALineAndEmptiesTheField)
     scan(lighter);
     press(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(cartNames(), QStringList{coffee});
+
+    // A held F9 opens one payment page.
+    pressNow(Qt::Key_F9);
+    pressNow(Qt::Key_F9, {}, true);
+    pressNow(Qt::Key_F9, {}, true);
+    settle();
+    EXPECT_EQ(page(), PosCashierRoute::payment);
+    EXPECT_EQ(Navigator::routes().size(), 2u);
 }
 
 TEST_F(CashierFlow, ScansThatOverlapAreAddedInTheirOrder)
