@@ -12,6 +12,7 @@ void serveAll(Router& router)
     serveSales(router);
     serveCustomers(router);
     serveFinance(router);
+    serveHeldOrders(router);
     serveOpeningBalances(router);
     servePosComponents(router);
     serveProductReports(router);

@@ -18,6 +18,7 @@ void servePosComponents(Router& router);
 void serveSales(Router& router);
 void serveCustomers(Router& router);
 void serveFinance(Router& router);
+void serveHeldOrders(Router& router);
 void serveOpeningBalances(Router& router);
 void servePosComponents(Router& router);
 void serveProductReports(Router& router);
@@ -30,5 +31,10 @@ void serveStockTake(Router& router);
 void serveStores(Router& router);
 void serveSignUp(Router& router);
 void serveProfile(Router& router);
+
+/// A sale body that holds the order rather than paying it.
+Response holdOrder(const Call& call, const QString& key);
+/// Takes a held order off the list once it has been paid.
+void settleHeldOrder(const Call& call);
 
 } // namespace dg::sandbox

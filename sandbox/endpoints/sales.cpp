@@ -30,6 +30,8 @@ Response create(const Call& call)
 {
     Store& store = call.store();
     const QString key = call.request.headers.value("Idempotency-Key").value_or(QString());
+    if (isTrue(member(call.body, "hold_transaction")))
+        return holdOrder(call, key);
     const Sale* sale = store.saleWithKey(key);
     if (!sale) {
         if (!store.openShift())
@@ -39,6 +41,7 @@ Response create(const Call& call)
             refuseField("payment_information", "Metode pembayaran wajib diisi.");
         made.key = key;
         sale = &store.record(std::move(made));
+        settleHeldOrder(call);
     }
     Json answer = done("Transaksi berhasil disimpan.");
     answer.update(saleDetailJson(store, *sale));

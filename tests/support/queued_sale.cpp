@@ -9,7 +9,7 @@
 
 namespace dg::test {
 
-OutboxRow queueSale()
+OutboxRow queueSale(std::optional<QString> clientId)
 {
     namespace coffee = sandbox::demoCoffee;
     const auto sales = find<OfflineSales>();
@@ -20,7 +20,7 @@ OutboxRow queueSale()
         .paymentMethodId = cash.id,
         .amount = "50000"};
     const OutboxRow row = await(sales->save({.storeId = store,
-                                             .clientId = "mob-" + randomUuid(),
+                                             .clientId = clientId.value_or("mob-" + randomUuid()),
                                              .request = request,
                                              .priced = await(sales->preview(store, request)),
                                              .lines = {{.name = coffee::name, .qty = 1}},

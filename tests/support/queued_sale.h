@@ -4,7 +4,8 @@
 
 namespace dg::test {
 
-/// Saves an offline sale of one pack of the sandbox's coffee, in the running application.
-OutboxRow queueSale();
+/// Saves an offline sale of one pack of the sandbox's coffee, in the running application; under a new key unless one is
+/// given.
+OutboxRow queueSale(std::optional<QString> clientId = {});
 
 } // namespace dg::test

@@ -11,6 +11,7 @@
 #include "feature/other/other_route.h"
 #include "feature/profile/profile_route.h"
 #include "feature/report/report_route.h"
+#include "feature/pos_cashier/pos_cashier_route.h"
 #include "feature/salary/salary_route.h"
 #include "feature/struk/struk_route.h"
 
@@ -23,6 +24,7 @@ RouteList BaseRoute::route()
         MainRoute::routes(),
         AuthRoute::routes(),
         DeviceRoute::routes(),
+        PosCashierRoute::routes(),
         CustomerRoute::routes(),
         OpeningBalanceRoute::routes(),
         StrukRoute::routes(),

@@ -133,7 +133,12 @@ Task<std::optional<Json>> DatabaseHelper::getCart(const QString& storeId)
 
 Task<> DatabaseHelper::storeCart(const QString& storeId, const Json& cart)
 {
-    return guard([storeId, text = dumpJson(cart)](Sql& sql) {
+    return storeCartText(storeId, dumpJson(cart));
+}
+
+Task<> DatabaseHelper::storeCartText(const QString& storeId, QByteArray text)
+{
+    return guard([storeId, text = std::move(text)](Sql& sql) {
         sql.execute("INSERT OR REPLACE INTO PosCart(store_id, value) VALUES (?, ?)", {storeId, text});
     });
 }

@@ -31,6 +31,8 @@ public:
 
     Task<std::optional<Json>> getCart(const QString& storeId);
     Task<> storeCart(const QString& storeId, const Json& cart);
+    /// The same for a cart that is written as JSON already.
+    Task<> storeCartText(const QString& storeId, QByteArray text);
     Task<> deleteCart(const QString& storeId);
 
 private:

@@ -32,6 +32,8 @@ ListOptions listOptions(const WPagedListOptions& options)
         list.cellHeight = [fixed = options.itemHeight, ratio = options.aspectRatio](int width) {
             return fixed ? fixed : qRound(width / ratio);
         };
+    if (options.cellHeight)
+        list.cellHeight = options.cellHeight;
     list.header = options.header ? options.header() : nullptr;
     return list;
 }

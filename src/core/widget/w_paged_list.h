@@ -19,6 +19,8 @@ struct WPagedListOptions {
     /// The height of a grid's cell. Without either of these two, a line is as high as its cells ask.
     int itemHeight = 0;
     double aspectRatio = 0;
+    /// Takes the place of both: the height of a cell of that width.
+    std::function<int(int cellWidth)> cellHeight;
     /// Keeps the rows in the middle of a wide window. 0 is no limit.
     int maxWidth = 0;
     /// Scrolls with the rows, above them.

@@ -6,6 +6,7 @@
 #include "feature/main/view/v_other.h"
 #include "feature/main/view/v_product.h"
 #include "feature/main/widget/app_shortcuts.h"
+#include "feature/pos_cashier/view/v_pos_cashier.h"
 
 namespace dg {
 
@@ -28,7 +29,7 @@ const std::vector<MainTab>& tabs()
 
         {"Produk", icons::inventory2.outlined(), icons::inventory2.round(), view<VProduct>},
 
-        {"Kasir", icons::pointOfSale.outlined(), icons::pointOfSale, {}, true},
+        {"Kasir", icons::pointOfSale.outlined(), icons::pointOfSale, view<VPosCashier>, true},
 
         {"Keuangan", icons::accountBalanceWallet.outlined(), icons::accountBalanceWallet, view<VFinanceList>},
 

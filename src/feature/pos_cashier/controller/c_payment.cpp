@@ -1,0 +1,380 @@
+#include "feature/pos_cashier/controller/c_payment.h"
+
+#include "core/database/offline_db.h"
+#include "core/network/connectivity_guard.h"
+#include "core/network/server_status.h"
+#include "core/offline/offline_catalog.h"
+#include "core/offline/offline_sales.h"
+#include "core/offline/pricing_preview.h"
+#include "core/offline/sync_worker.h"
+#include "core/utils/formatter.h"
+#include "core/utils/thousands_input_formatter.h"
+#include "feature/main/session/c_main.h"
+#include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/pos_cashier/controller/money_text.h"
+
+namespace dg {
+
+namespace {
+
+constexpr int unprocessable = 422;
+constexpr Duration probeTimeout = 3s;
+
+QString receiptName(const EnPosCart& line)
+{
+    QString name = line.product.name.plain().value_or("-");
+    if (const QString variation = line.variation.name.orEmpty(); !variation.isEmpty() && variation != "-")
+        name += u' ' + variation;
+    return name;
+}
+
+/// Lets the guard follow before the price is asked again, so that it comes from the local engine.
+Task<> reportUnreachable(const std::shared_ptr<ConnectivityGuard>& guard, const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Failure& failure) {
+        return guard->reportFailure(failure);
+    } catch (...) {
+        return ready();
+    }
+}
+
+} // namespace
+
+CPayment::CPayment(CPaymentOptions options)
+    // Opened without the cashier screen, the page pays the cart that the device kept.
+    : oCashier(options.oCashier ? options.oCashier : putOnce<CPosCashier>()),
+      debounce_(options.debounce),
+      guard_(options.guard ? options.guard : tryFind<ConnectivityGuard>()),
+      offline_(options.offline ? options.offline : tryFind<OfflineSales>()),
+      pricing_(options.pricing ? options.pricing : find<PricingPreview>()),
+      rPos_(options.rPos ? options.rPos : find<RPos>()),
+      worker_(options.worker ? options.worker : tryFind<SyncWorker>())
+{}
+
+void CPayment::onClose()
+{
+    feeTimer_.stop();
+}
+
+Task<> CPayment::load()
+{
+    if (const auto answer = co_await track(methodsStatus, rPos_->getPayments())) {
+        std::vector<PosPaymentModel> offered;
+        for (const PosPaymentModel& method : answer->payments.orEmpty())
+            if (method.status.plain().value_or(true))
+                offered.push_back(method);
+        methods = std::move(offered);
+    }
+}
+
+void CPayment::selectPayment(const PosPaymentModel& method)
+{
+    if (isPaying())
+        return;
+    selected = method;
+    schedule();
+}
+
+void CPayment::onChangeAmount(const QString& text)
+{
+    if (isPaying())
+        return;
+    amount = moneyDigits(text);
+    schedule();
+}
+
+void CPayment::payExact()
+{
+    const auto due = total();
+    if (!due || isPaying())
+        return;
+    const QString whole = wholeMoney(*due);
+    amountController = ThousandsInputFormatter::format(whole);
+    onChangeAmount(whole);
+}
+
+bool CPayment::withFee(const std::optional<PosPaymentModel>& method)
+{
+    return method && method->service.plain().value_or(false);
+}
+
+EnPricingPreviewParam CPayment::paramFor(const std::optional<PosPaymentModel>& method, const QString& paid) const
+{
+    const EnPricingPreviewParam cart = oCashier->currentParam();
+    return cart.copyWith(paid.isEmpty() ? "0" : paid, method ? method->id.plain() : std::nullopt);
+}
+
+EnPricingPreviewParam CPayment::param() const
+{
+    return paramFor(selected(), amount());
+}
+
+QString CPayment::cartSignature() const
+{
+    return oCashier->currentParam().signature();
+}
+
+void CPayment::schedule()
+{
+    feeTimer_.stop();
+    ++feeSeq_;
+    if (!withFee(selected()))
+        return;
+    feeStatus = Status::loading();
+    if (debounce_ == Duration::zero()) {
+        refreshFee();
+        return;
+    }
+    feeTimer_.start(debounce_, [this] { refreshFee(); });
+}
+
+Task<> CPayment::refreshFee()
+{
+    return refreshFeeFor(selected(), amount());
+}
+
+Task<> CPayment::refreshFeeFor(std::optional<PosPaymentModel> method, QString paid)
+{
+    const int number = ++feeSeq_;
+    const EnPricingPreviewParam request = paramFor(method, paid);
+    auto answer = co_await attempt(pricing_->preview(request));
+    if (number != feeSeq_)
+        co_return;
+    if (answer) {
+        fee = std::move(*answer);
+        feeSignature_ = request.signature();
+        feeStatus = Status::success();
+    } else {
+        fee = std::nullopt;
+        feeSignature_ = std::nullopt;
+        feeStatus = Status::error(messageOf(answer.error));
+    }
+}
+
+std::optional<PricingPreviewResult> CPayment::pricedFor(const std::optional<PosPaymentModel>& method,
+                                                        const QString& paid) const
+{
+    if (!oCashier->previewIsCurrent())
+        return std::nullopt;
+    if (!withFee(method))
+        return oCashier->preview();
+    if (feeStatus->isSuccess() && feeSignature_ == paramFor(method, paid).signature())
+        return fee();
+    return std::nullopt;
+}
+
+std::optional<PricingPreviewResult> CPayment::priced() const
+{
+    return pricedFor(selected(), amount());
+}
+
+std::optional<QString> CPayment::total() const
+{
+    const auto price = priced();
+    return price ? std::optional(price->total) : std::nullopt;
+}
+
+std::optional<QString> CPayment::refusalFor(const std::optional<PosPaymentModel>& method, const QString& paid) const
+{
+    if (!method)
+        return "Pilih metode pembayaran.";
+    const auto price = pricedFor(method, paid);
+    if (!price)
+        return "Tunggu ringkasan harga dari server.";
+    const Decimal paidValue = readMoney(paid).value_or(Decimal());
+    const Decimal due = readMoney(price->total).value_or(Decimal());
+    if (paidValue.sign() <= 0 && due.sign() > 0)
+        return "Nominal bayar belum diisi.";
+    if (paidValue < due)
+        return "Nominal bayar kurang dari total.";
+    return std::nullopt;
+}
+
+std::optional<QString> CPayment::refusal() const
+{
+    return refusalFor(selected(), amount());
+}
+
+Task<std::optional<SaleResult>> CPayment::pay()
+{
+    if (isPaying())
+        co_return std::nullopt;
+    if (const auto reason = refusal()) {
+        WSnackBar::show(*reason, WSnackBarType::warning);
+        co_return std::nullopt;
+    }
+    // Taken now: what is typed while the payment runs must not change what is sold.
+    const Tap tap{*selected(), amount()};
+    const PricingPreviewResult price = *priced();
+    payStatus = Status::loading();
+    if (price.offline)
+        co_return co_await payOffline(tap, price, false);
+    co_return co_await payOnline(tap, price);
+}
+
+Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResult price)
+{
+    PendingSale& pending = oCashier->pendingSale;
+    const Json body = paramFor(tap.method, tap.amount).toSaleJson(price);
+    const QString key = pending.checkoutKey.keyFor(body);
+    if (auto row = co_await queued(key))
+        co_return alreadyStored(tap, std::move(*row));
+
+    auto answer = co_await attempt(rPos_->createTransaction(body, key));
+    if (answer) {
+        completed(tap);
+        offlineRow = std::nullopt;
+        SaleResult sale = std::move(*answer);
+        result = sale;
+        payStatus = Status::success(sale.message);
+        oCashier->finishSale();
+        refreshCatalog();
+        co_return sale;
+    }
+
+    if (const auto client = answer.failedWith<ClientFailure>(); client && client->statusCode == unprocessable)
+        if (auto row = co_await queued(key))
+            co_return alreadyStored(tap, std::move(*row));
+
+    if (offline_ && isServerUnreachable(answer.error)) {
+        // The service may have recorded it: an offline sale must carry the same key.
+        pending.pendingKey = key;
+        pending.pendingCart = cartSignature();
+        if (guard_)
+            co_await reportUnreachable(guard_, answer.error);
+        co_await refreshPrices(tap);
+        const auto offlinePrice = pricedFor(tap.method, tap.amount);
+        if (offlinePrice && offlinePrice->offline && offlinePrice->total == price.total
+            && !refusalFor(tap.method, tap.amount))
+            co_return co_await payOffline(tap, *offlinePrice, true);
+        const QString message = offlinePrice && offlinePrice->offline
+                                    ? "Server tidak bisa dijangkau. Total offline "
+                                          + Formatter::currency(offlinePrice->total)
+                                          + ". Periksa nominal, lalu tekan Bayar lagi untuk menyimpan offline."
+                                    : messageOf(answer.error);
+        co_return refused(message, WSnackBarType::warning);
+    }
+    co_return refused(messageOf(answer.error), WSnackBarType::danger);
+}
+
+Task<> CPayment::refreshPrices(Tap tap)
+{
+    co_await oCashier->refreshPreview();
+    if (withFee(tap.method))
+        co_await refreshFeeFor(tap.method, tap.amount);
+}
+
+Task<std::optional<SaleResult>> CPayment::payOffline(Tap tap, PricingPreviewResult price, bool confirmed)
+{
+    const auto storeId = find<CMain>()->storeId();
+    std::optional<QString> refusedWith;
+    if (!offline_ || !storeId)
+        refusedWith = "Penjualan offline tidak tersedia.";
+    else if (const auto catalog = tryFind<OfflineCatalog>())
+        refusedWith = catalog->offlineRefusal();
+    if (refusedWith)
+        co_return refused(*refusedWith, WSnackBarType::danger);
+
+    PendingSale& pending = oCashier->pendingSale;
+    const bool sameCart = pending.pendingKey && pending.pendingCart == cartSignature();
+    if (!confirmed && !sameCart && guard_) {
+        if (co_await guard_->refresh(probeTimeout) == ServerStatus::online) {
+            co_await refreshPrices(tap);
+            co_return refused("Server kembali terhubung. Total diperbarui dari server, tekan Bayar lagi.",
+                              WSnackBarType::info);
+        }
+    }
+    const QString clientId =
+        sameCart ? *pending.pendingKey : pending.checkoutKey.keyFor(paramFor(tap.method, tap.amount).toSaleJson(price));
+    auto stored = co_await attempt(storeOffline(tap, price, *storeId, clientId));
+    if (!stored)
+        co_return refused(messageOf(stored.error), WSnackBarType::danger);
+
+    completed(tap);
+    offlineRow = *stored;
+    const QString message = "Tersimpan offline " + stored->offlineNo + ". Dikirim otomatis saat server kembali.";
+    SaleResult sale{.message = message};
+    result = sale;
+    payStatus = Status::success(message);
+    oCashier->finishSale();
+    if (worker_)
+        worker_->poke();
+    co_return sale;
+}
+
+Task<OutboxRow> CPayment::storeOffline(Tap tap, PricingPreviewResult price, QString storeId, QString clientId)
+{
+    const EnPricingPreviewParam request = paramFor(tap.method, tap.amount);
+    const QStringList warnings = co_await offline_->stockWarnings(storeId, request);
+    if (!warnings.isEmpty())
+        WSnackBar::show("Stok di HP habis/kurang: " + warnings.join(", ") + ". Penjualan tetap disimpan.",
+                        WSnackBarType::warning);
+    std::vector<OfflineReceiptLine> lines;
+    for (const EnPosCart& line : oCashier->cart())
+        lines.push_back({.name = receiptName(line),
+                         .qty = line.qty,
+                         .unit = line.selectedUnit ? line.selectedUnit->name.plain() : std::nullopt});
+    const auto oMain = find<CMain>();
+    const auto customer = oCashier->customer();
+    co_return co_await offline_->save({.storeId = storeId,
+                                       .shiftId = oMain->shiftId(),
+                                       .clientId = clientId,
+                                       .request = request,
+                                       .priced = price,
+                                       .lines = std::move(lines),
+                                       .method = tap.method,
+                                       .amount = tap.amount,
+                                       .cashier = oMain->user() ? oMain->user()->name.plain() : std::nullopt,
+                                       .customer = customer ? customer->name.plain() : std::nullopt});
+}
+
+Task<std::optional<OutboxRow>> CPayment::queued(QString key)
+{
+    if (!offline_)
+        co_return std::nullopt;
+    auto row = co_await attempt(offline_->db->outboxRow(key));
+    if (!row) {
+        if (!row.failedWith<Failure>())
+            std::rethrow_exception(row.error);
+        co_return std::nullopt;
+    }
+    co_return std::move(*row);
+}
+
+std::optional<SaleResult> CPayment::alreadyStored(Tap tap, OutboxRow row)
+{
+    completed(tap);
+    const QString message = "Penjualan ini sudah tersimpan (" + row.offlineNo + "); status diperbarui lewat sinkron.";
+    offlineRow = std::move(row);
+    SaleResult sale{.message = message};
+    result = sale;
+    payStatus = Status::success(message);
+    oCashier->finishSale();
+    if (worker_)
+        worker_->poke();
+    return sale;
+}
+
+void CPayment::completed(const Tap& tap)
+{
+    oCashier->pendingSale.reset();
+    paidWith = PaidWith{.method = tap.method.name.plain().value_or("-"), .amount = tap.amount};
+}
+
+std::optional<SaleResult> CPayment::refused(const QString& message, WSnackBarType type)
+{
+    payStatus = Status::error(message);
+    WSnackBar::show(message, type);
+    return std::nullopt;
+}
+
+void CPayment::refreshCatalog()
+{
+    const auto storeId = find<CMain>()->storeId();
+    if (const auto catalog = tryFind<OfflineCatalog>(); storeId && catalog)
+        attempt(catalog->refresh(*storeId));
+}
+
+} // namespace dg

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "base/clock.h"
+#include "core/utils/screen_controller.h"
+#include "core/widget/w_snack_bar.h"
+#include "feature/pos_cashier/pos_success_args.h"
+#include "repository/r_pos/entities/en_pricing_preview_param.h"
+#include "repository/r_pos/model/checkout_model.h"
+#include "repository/r_pos/r_pos.h"
+#include "ui/form.h"
+
+namespace dg {
+
+class ConnectivityGuard;
+class CPosCashier;
+class OfflineSales;
+class PricingPreview;
+class SyncWorker;
+
+struct CPaymentOptions {
+    Duration debounce = 300ms;
+    std::shared_ptr<ConnectivityGuard> guard;
+    std::shared_ptr<CPosCashier> oCashier;
+    std::shared_ptr<OfflineSales> offline;
+    std::shared_ptr<PricingPreview> pricing;
+    std::shared_ptr<RPos> rPos;
+    std::shared_ptr<SyncWorker> worker;
+};
+
+/// Takes the priced cart through to a sale: online under the cart's idempotency key, or into the outbox while the
+/// service cannot be reached.
+class CPayment final : public ScreenController {
+public:
+    /// The optional services fall back to the registered ones, where there are.
+    explicit CPayment(CPaymentOptions options = {});
+
+    void onInit() override { load(); }
+    void onClose() override;
+
+    Task<> load();
+    void selectPayment(const PosPaymentModel& method);
+    void onChangeAmount(const QString& text);
+    void payExact();
+    Task<> refreshFee();
+    /// Nothing where no sale was completed; the reason has been shown.
+    Task<std::optional<SaleResult>> pay();
+
+    /// The price that the payment may use now, or nothing.
+    std::optional<PricingPreviewResult> priced() const;
+    std::optional<QString> total() const;
+    /// Why the payment cannot be made now.
+    std::optional<QString> refusal() const;
+    EnPricingPreviewParam param() const;
+    bool isPaying() const { return payStatus->isLoading(); }
+
+    const std::shared_ptr<CPosCashier> oCashier;
+    Observable<std::vector<PosPaymentModel>> methods;
+    Observable<Status> methodsStatus;
+    Observable<std::optional<PosPaymentModel>> selected;
+    /// Digits only; empty while nothing is typed.
+    Observable<QString> amount;
+    Observable<std::optional<PricingPreviewResult>> fee;
+    Observable<Status> feeStatus;
+    Observable<Status> payStatus;
+    Observable<std::optional<SaleResult>> result;
+    Observable<std::optional<OutboxRow>> offlineRow;
+    TextController amountController;
+    std::optional<PaidWith> paidWith;
+
+private:
+    /// What the cashier chose when they tapped "Bayar". It holds until the payment ends, whatever is typed meanwhile.
+    struct Tap {
+        PosPaymentModel method;
+        QString amount;
+    };
+
+    static bool withFee(const std::optional<PosPaymentModel>& method);
+    EnPricingPreviewParam paramFor(const std::optional<PosPaymentModel>& method, const QString& paid) const;
+    std::optional<PricingPreviewResult> pricedFor(const std::optional<PosPaymentModel>& method,
+                                                  const QString& paid) const;
+    std::optional<QString> refusalFor(const std::optional<PosPaymentModel>& method, const QString& paid) const;
+    QString cartSignature() const;
+
+    void schedule();
+    Task<> refreshFeeFor(std::optional<PosPaymentModel> method, QString paid);
+    Task<> refreshPrices(Tap tap);
+    Task<std::optional<SaleResult>> payOnline(Tap tap, PricingPreviewResult priced);
+    Task<std::optional<SaleResult>> payOffline(Tap tap, PricingPreviewResult priced, bool confirmed);
+    Task<OutboxRow> storeOffline(Tap tap, PricingPreviewResult priced, QString storeId, QString clientId);
+    Task<std::optional<OutboxRow>> queued(QString key);
+    std::optional<SaleResult> alreadyStored(Tap tap, OutboxRow row);
+    void completed(const Tap& tap);
+    std::optional<SaleResult> refused(const QString& message, WSnackBarType type);
+    void refreshCatalog();
+
+    Duration debounce_;
+    std::shared_ptr<ConnectivityGuard> guard_;
+    std::shared_ptr<OfflineSales> offline_;
+    std::shared_ptr<PricingPreview> pricing_;
+    std::shared_ptr<RPos> rPos_;
+    std::shared_ptr<SyncWorker> worker_;
+    int feeSeq_ = 0;
+    std::optional<QString> feeSignature_;
+    Timer feeTimer_;
+};
+
+} // namespace dg

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "base/clock.h"
+#include "core/utils/paged_list.h"
+#include "feature/pos_cashier/controller/checkout_key.h"
+#include "repository/r_pos/entities/en_pos_cart.h"
+#include "repository/r_pos/r_pos.h"
+#include "ui/form.h"
+
+namespace dg {
+
+class CMain;
+class PricingPreview;
+
+enum class ProductTapResult { added, rejected, chooseVariation };
+
+/// What the product pages are asked for.
+struct ProductPageQuery {
+    QString name;
+    std::optional<QString> category;
+
+    bool operator==(const ProductPageQuery&) const = default;
+};
+
+/// Each one left empty is the registered service, or the usual behaviour.
+struct CPosCashierOptions {
+    std::shared_ptr<RPos> rPos;
+    std::shared_ptr<CMain> oMain;
+    std::shared_ptr<PricingPreview> pricing;
+    /// Asks for one barcode; nothing when none was scanned.
+    std::function<Task<std::optional<QString>>()> scan;
+    std::function<QString()> newId;
+    std::optional<Duration> previewDebounce;
+};
+
+/// The cashier: the catalogue pages, the cart with its options, its price, and the held orders. Every cashier screen
+/// and the payment work on one of these. It reckons no price itself.
+class CPosCashier final : public PagedList<ProductModel, ProductPageQuery> {
+public:
+    explicit CPosCashier(CPosCashierOptions options = {});
+
+    void onInit() override;
+    void onClose() override;
+
+    // The catalogue.
+    Task<> loadCategories();
+    void onSelectCategories(std::optional<CategoriesModel> category);
+    void onSubmitSearch(QString text);
+    void clearSearch() { onSubmitSearch(QString()); }
+    Task<> onSearch(QString text);
+
+    // The cart.
+    ProductTapResult onClickProduct(const ProductModel& product);
+    bool addVariation(const ProductModel& product, const ProductVariationsModel& variation);
+    static bool isOverQty(const ProductVariationsModel& variation, const std::vector<EnPosCart>& lines);
+    Task<bool> onScanBarcode();
+    /// Nothing where the text is no known barcode, so that the caller searches for it instead. Lookups that overlap
+    /// are added in the order in which they were asked.
+    Task<std::optional<bool>> addByBarcode(QString text);
+    int quantityOnCart(const ProductModel& product) const;
+    int cartQuantity() const;
+
+    // The line editor.
+    EnPosCart onClickCartItem(const EnPosCart& line);
+    void increaseCartQty();
+    void decreaseCartQty();
+    void changeCartQty(int qty);
+    void selectUnit(std::optional<VariationSubunitModel> unit);
+    bool onSaveEditedItem();
+    void deleteCartItem(const QString& key);
+
+    Task<> loadDefaultCustomer();
+
+    // The checkout options.
+    void selectCustomer(const CustomerModel& chosen);
+    Task<std::vector<CustomerModel>> searchCustomers(QString name);
+    Task<bool> applyVoucher(QString code);
+    void clearVoucher();
+    Task<> loadExchangeItems();
+    void toggleExchange(const ExchangeItemModel& item);
+    Task<> loadDiscounts();
+    void selectDiscount(std::optional<ManualDiscountModel> chosen);
+    std::vector<AdditionalCostModel> additionalCosts() const;
+    void selectAdditional(std::optional<AdditionalCostModel> chosen);
+    void setShipping(const QString& text);
+    void toggleTax(bool on);
+    void toggleService(bool on);
+
+    // The price.
+    void schedulePreview();
+    Task<> refreshPreview();
+    EnPricingPreviewParam currentParam(bool hold = false) const;
+    /// The totals on display belong to the cart as it is, so it may be paid or held.
+    bool previewIsCurrent() const;
+
+    // Held orders and the end of a sale.
+    Task<bool> saveHold();
+    Task<bool> restoreBill(BillDetailResponseModel detail, bool replace = false);
+    void clearCart();
+    void finishSale();
+    Task<> loadHoldCount();
+    /// While an order is being held the cart takes no edits.
+    bool isHolding() const { return holdStatus->isLoading(); }
+
+    Observable<QString> keyword;
+    Observable<std::vector<CategoriesModel>> categories;
+    Observable<std::optional<CategoriesModel>> selectedCategory;
+    Observable<std::vector<SuggestionModel>> suggestions;
+    Observable<std::vector<EnPosCart>> cart;
+    Observable<std::optional<EnPosCart>> editedItem;
+    Observable<std::optional<PricingPreviewResult>> preview;
+    Observable<Status> previewStatus;
+    Observable<int> holdCount;
+    Observable<bool> scanning;
+    Observable<std::optional<CustomerModel>> customer;
+    Observable<std::optional<ManualDiscountModel>> discount;
+    Observable<std::optional<AdditionalCostModel>> additional;
+    Observable<bool> taxOn;
+    Observable<bool> serviceOn;
+    Observable<QString> shipping{"0"};
+    Observable<std::optional<VoucherModel>> voucher;
+    Observable<std::optional<QString>> voucherCode;
+    Observable<std::vector<EnExchange>> exchanges;
+    Observable<QStringList> declined;
+    Observable<std::optional<QString>> parentBillId;
+    Observable<Status> holdStatus;
+    Observable<std::vector<ManualDiscountModel>> discounts;
+    Observable<std::vector<ExchangeItemModel>> exchangeItems;
+
+    TextController searchController;
+    CheckoutKey holdKey;
+    /// The key and the unanswered attempt of the payment of this cart; reset with the cart.
+    PendingSale pendingSale;
+
+    const std::shared_ptr<RPos> rPos;
+    const std::shared_ptr<CMain> oMain;
+    const std::shared_ptr<PricingPreview> pricing;
+
+private:
+    ProductPageQuery query() const override;
+    Task<PageResult<ProductModel>> fetchPage(ProductPageQuery query, int page) override;
+
+    Task<> start();
+    Task<> restoreLocalCart();
+    Task<> saveLocalCart();
+    Task<> deleteLocalCart();
+    void onCheckoutChanged();
+    void resetSwitches();
+    void warnStock(const ProductVariationsModel& variation) const;
+    /// Refuses an edit while an order is being held.
+    bool refusesEdit() const;
+    Task<std::optional<ScanBarcodeModel>> lookUp(QString code);
+
+    std::function<Task<std::optional<QString>>()> scan_;
+    std::function<QString()> newId_;
+    Duration previewDebounce_;
+    int previewSeq_ = 0;
+    int suggestSeq_ = 0;
+    std::optional<QString> previewSignature_;
+    Timer previewTimer_;
+    std::vector<Subscription> workers_;
+    bool quiet_ = false;
+    /// Counts the writes of the saved cart, so that an older one never lands after a newer one.
+    int saveSeq_ = 0;
+    std::optional<CustomerModel> defaultCustomer_;
+    /// Done when the barcode asked before the latest one has been added, or refused.
+    std::optional<Task<>> barcodeTurn_;
+};
+
+} // namespace dg

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/clock.h"
+#include "base/observable.h"
+#include "ui/dynamic.h"
+#include "ui/form.h"
+
+namespace dg {
+
+class CPosCashier;
+class CMain;
+
+/// The cashier's content while a shift is open; the state of the shift otherwise.
+QWidget* posShiftGate(ui::Builder content);
+
+/// The cashier for a keyboard and a USB scanner, from a width of 1024.
+class VPosDesktop final : public ui::View {
+public:
+    VPosDesktop();
+
+    QWidget* build() override;
+    static Task<> showHelp();
+
+private:
+    QWidget* header();
+    QWidget* sidebar();
+    QWidget* shiftButton();
+    Task<> openShiftDialog();
+    QWidget* content();
+    bool onKey(const QKeyEvent& event);
+    void onType(const QString& text);
+    Task<> addFirst(QString text);
+    void focusSearch();
+    void refocusSearch();
+    void section(int which);
+    bool shiftOpen() const;
+
+    std::shared_ptr<CPosCashier> cashier_;
+    std::shared_ptr<CMain> main_;
+    TextController search_;
+    Timer typing_;
+    Subscription cartWatch_;
+};
+
+} // namespace dg

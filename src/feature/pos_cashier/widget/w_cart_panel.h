@@ -1,0 +1,38 @@
+#pragma once
+
+#include "feature/pos_cashier/controller/c_pos_cashier.h"
+
+class QWidget;
+
+namespace dg {
+
+/// The cart beside the tablet's grid, or the body of the phone's cart page.
+QWidget* WCartPanel(const std::shared_ptr<CPosCashier>& cashier, bool showHeader);
+QWidget* WCartLine(const std::shared_ptr<CPosCashier>& cashier, const QString& key);
+/// The totals of the latest preview, the cart's actions and the pay button.
+QWidget* WPreviewSummary(const std::shared_ptr<CPosCashier>& cashier);
+
+/// The cart column of the desktop cashier.
+struct WDeskCart {
+    static QWidget* build(const std::shared_ptr<CPosCashier>& cashier);
+    /// One step on the line, saved at once; a refused step leaves the line as it was.
+    static void edit(const std::shared_ptr<CPosCashier>& cashier, const EnPosCart& line,
+                     const std::function<void()>& step);
+    static Task<> clear(std::shared_ptr<CPosCashier> cashier);
+    static Task<> hold(std::shared_ptr<CPosCashier> cashier);
+};
+
+/// The rows of the preview's amounts; the desktop leaves the payment fee out.
+struct PreviewRow {
+    QString label;
+    QString amount;
+    bool minus = false;
+};
+std::vector<PreviewRow> previewRows(const PricingPreviewResult& result, bool withPaymentFee);
+
+/// The variation's own name, where it says more than the product's.
+QString variationNameOf(const EnPosCart& line);
+/// The unit that the line is sold in: its own, else the variation's.
+QString unitNameOf(const EnPosCart& line);
+
+} // namespace dg

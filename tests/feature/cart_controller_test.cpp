@@ -1,0 +1,201 @@
+#include "base/json.h"
+#include "core/storage/database_helper.h"
+#include "feature/main/session/c_main.h"
+#include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "support/app_test.h"
+
+namespace dg::test {
+
+using namespace std::chrono_literals;
+
+class CartController : public AppTest {
+protected:
+    CartController() { startInShop(); }
+
+    std::shared_ptr<CPosCashier> make()
+    {
+        auto made =
+            std::make_shared<CPosCashier>(CPosCashierOptions{.newId = [this] { return QString::number(++ids); }});
+        made->onInit();
+        settle();
+        return made;
+    }
+
+    void setCartOption(const char* option)
+    {
+        Json setting = find<CMain>()->setting()->toJson();
+        setting["cart_option"] = option;
+        find<CMain>()->setting = SettingPosModel::fromJson(setting);
+    }
+
+    /// A tracked variation with the units "pcs" (1) and "lusin" (12).
+    static ProductModel product(int stock)
+    {
+        return ProductModel::fromJson(Json{
+            {"id", "product-9"},
+            {"name", "Telur Ayam"},
+            {"variations",
+             Json::array({{{"id", "variation-9"},
+                           {"name", "-"},
+                           {"stock", {{"qty", stock}, {"type", true}}},
+                           {"unit",
+                            {{"id", "pcs"},
+                             {"name", "Pcs"},
+                             {"subunits", Json::array({{{"id", "pcs"}, {"name", "Pcs"}, {"value", 1}},
+                                                       {{"id", "lusin"}, {"name", "Lusin"}, {"value", 12}}})}}}}})}});
+    }
+
+    static const ProductVariationsModel& only(const ProductModel& made) { return made.variations->front(); }
+
+    std::vector<int> quantities(const std::shared_ptr<CPosCashier>& c) const
+    {
+        std::vector<int> all;
+        for (const EnPosCart& line : c->cart())
+            all.push_back(line.qty);
+        return all;
+    }
+
+    int ids = 0;
+};
+
+TEST_F(CartController, JoinsOrSplitsLinesOfOneVariation)
+{
+    const auto c = make();
+    const ProductModel eggs = product(5000);
+    for (const auto& [option, expected] :
+         std::vector<std::pair<const char*, std::vector<int>>>{{"join", {2}}, {"split", {1, 1}}, {"", {1, 1}}}) {
+        c->clearCart();
+        setCartOption(option);
+        EXPECT_EQ(c->onClickProduct(eggs), ProductTapResult::added);
+        c->onClickProduct(eggs);
+        EXPECT_EQ(quantities(c), expected) << option;
+    }
+
+    setCartOption("join");
+    c->clearCart();
+    c->addVariation(eggs, only(eggs));
+    c->onClickCartItem(c->cart().front());
+    c->changeCartQty(5000);
+    ASSERT_TRUE(c->onSaveEditedItem());
+    EXPECT_EQ(c->onClickProduct(eggs), ProductTapResult::rejected);
+    EXPECT_EQ(quantities(c), std::vector{1000});
+    EXPECT_EQ(c->cart().front().selectedUnit->id, "pcs");
+}
+
+TEST_F(CartController, CountsStockInBaseUnits)
+{
+    setCartOption("split");
+    const auto c = make();
+    const ProductModel eggs = product(13);
+    c->addVariation(eggs, only(eggs));
+    c->addVariation(eggs, only(eggs));
+    c->onClickCartItem(c->cart().front());
+    c->selectUnit(eggs.variations->front().unit->subunits->at(1));
+    ASSERT_TRUE(c->onSaveEditedItem());
+
+    c->onClickCartItem(c->cart().back());
+    c->increaseCartQty();
+    EXPECT_FALSE(c->onSaveEditedItem());
+    EXPECT_EQ(snackBar(), "Maaf, Stok Tidak Mencukupi, Sisa Stok Adalah 13");
+    EXPECT_EQ(quantities(c), (std::vector{1, 1}));
+    EXPECT_EQ(c->editedItem()->qty, 2);
+
+    Json untracked = eggs.toJson();
+    untracked["variations"][0]["stock"]["type"] = false;
+    const ProductModel loose = ProductModel::fromJson(untracked);
+    c->clearCart();
+    c->onClickCartItem(EnPosCart{});
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(c->addVariation(loose, only(loose)));
+}
+
+TEST_F(CartController, TheEditorKeepsItsQuantityWithinBounds)
+{
+    const auto c = make();
+    const ProductModel eggs = product(5000);
+    c->addVariation(eggs, only(eggs));
+    c->onClickCartItem(c->cart().front());
+    const std::vector<std::pair<int, int>> cases{{0, 1}, {-3, 1}, {7, 7}, {5000, 1000}};
+    for (const auto& [typed, kept] : cases) {
+        c->changeCartQty(typed);
+        EXPECT_EQ(c->editedItem()->qty, kept) << typed;
+    }
+    c->increaseCartQty();
+    EXPECT_EQ(c->editedItem()->qty, 1000);
+    c->changeCartQty(1);
+    c->decreaseCartQty();
+    EXPECT_EQ(c->editedItem()->qty, 1);
+}
+
+TEST_F(CartController, ABadSavedCartIsDropped)
+{
+    const auto db = find<CMain>()->db;
+    const QString store = *find<CMain>()->storeId();
+    const ProductModel eggs = product(5);
+    const Json line = EnPosCart{.id = "line-1", .product = eggs, .variation = only(eggs)}.toJson();
+    await(db->storeCart(store, Json{{"lines", Json::array({line})}, {"tax_on", "ya"}}));
+    auto c = make();
+    EXPECT_TRUE(c->cart().empty());
+    EXPECT_FALSE(await(db->getCart(store)).has_value());
+
+    await(db->storeCart(store, Json{{"lines", Json::array({line})}, {"parent_bill_id", nullptr}}));
+    c = make();
+    EXPECT_EQ(c->cart().size(), 1u);
+    EXPECT_EQ(c->shipping(), "0");
+    EXPECT_TRUE(c->customer()->isDefault.value_or(false));
+}
+
+TEST_F(CartController, OnePreviewForABurstOfChanges)
+{
+    const auto c = make();
+    const ProductModel eggs = await(find<RPos>()->getProducts({.name = "Kopi Bubuk"})).products->front();
+    const auto asked = [this] { return service.requests("/discounts/preview").size(); };
+    const std::size_t before = asked();
+    c->addVariation(eggs, only(eggs));
+    advance(100ms);
+    c->addVariation(eggs, only(eggs));
+    advance(100ms);
+    c->toggleTax(!c->taxOn());
+    EXPECT_TRUE(c->previewStatus->isLoading());
+    EXPECT_FALSE(c->previewIsCurrent());
+    settle();
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_TRUE(c->previewIsCurrent());
+
+    c->toggleTax(!c->taxOn());
+    EXPECT_FALSE(c->previewIsCurrent());
+    c->clearCart();
+    settle();
+    EXPECT_FALSE(c->preview().has_value());
+    EXPECT_TRUE(c->previewStatus->isInitial());
+}
+
+TEST_F(CartController, AHeldBillComesBackWithWholeQuantitiesAndShipping)
+{
+    const auto c = make();
+    const auto item = [](Json qty) {
+        return Json{{"bill", "bill-line"},
+                    {"id", "variation-9"},
+                    {"name", " Telur "},
+                    {"product_id", "product-9"},
+                    {"qty", qty}};
+    };
+    for (const auto& [shipping, digits] :
+         std::vector<std::pair<Json, QString>>{{15000.0, "15000"}, {15000.5, "15001"}, {nullptr, "0"}}) {
+        const auto detail = BillDetailResponseModel::fromJson(
+            Json{{"details", {{"id", "bill-1"}, {"shipping_cost", shipping}, {"discount", {{"amount", 2000}}}}},
+                 {"items", Json::array({item(0), item(2500), item(2.7), item(nullptr)})}});
+        ASSERT_TRUE(await(c->restoreBill(detail, true)));
+        EXPECT_EQ(c->shipping(), digits);
+    }
+    EXPECT_EQ(quantities(c), (std::vector{1, 1000, 2, 1}));
+    EXPECT_EQ(c->parentBillId(), "bill-1");
+    EXPECT_EQ(c->cart().front().billId, "bill-line");
+    EXPECT_EQ(c->cart().front().product.name, "Telur");
+    EXPECT_EQ(snackBar(), "Pilih ulang diskon manual dan biaya tambahan pesanan ini.");
+
+    EXPECT_FALSE(await(c->restoreBill(BillDetailResponseModel::fromJson(Json{{"details", {{"id", "bill-2"}}}}))));
+    EXPECT_EQ(snackBar(), "Keranjang masih berisi produk. Simpan atau kosongkan dulu.");
+}
+
+} // namespace dg::test

@@ -1,0 +1,252 @@
+#include "feature/main/session/c_main.h"
+#include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/pos_cashier/pos_cashier_route.h"
+#include "repository/r_pos/r_pos.h"
+#include "support/app_test.h"
+
+namespace dg::test {
+
+using namespace std::chrono_literals;
+
+class CashierFlow : public AppTest {
+protected:
+    CashierFlow()
+    {
+        startInShop();
+        await(find<RPos>()->openShift("100000"));
+        openCashier();
+    }
+
+    void openCashier()
+    {
+        const auto session = find<CMain>();
+        await(session->loadShift());
+        session->tabIndex = 2;
+        settle();
+    }
+
+    std::shared_ptr<CPosCashier> cashier() const { return findController<CPosCashier>(); }
+
+    QString barcodeOf(const QString& product)
+    {
+        for (const auto& variation : service.shop().stores.front().catalog.variations)
+            if (variation.productName == product)
+                return variation.barcode;
+        return {};
+    }
+
+    void scan(const QString& product)
+    {
+        fill("posDesk.search", barcodeOf(product));
+        press(Qt::Key_Return);
+    }
+
+    QStringList cartNames() const
+    {
+        QStringList names;
+        for (const EnPosCart& line : cashier()->cart())
+            names << line.product.name.orEmpty();
+        return names;
+    }
+
+    static constexpr auto coffee = "Kopi Bubuk Lereng Asri 165 g";
+    static constexpr auto lighter = "Korek Api Gas";
+};
+
+TEST_F(CashierFlow, AScanAddsALineAndEmptiesTheField)
+{
+    scan(coffee);
+    EXPECT_EQ(cartNames(), QStringList{coffee});
+    EXPECT_EQ(textOf("posDesk.search"), "");
+    EXPECT_TRUE(showsPart("Harga: Rp 23.500"));
+    EXPECT_TRUE(isEnabled("posDesk.process"));
+
+    scan(lighter);
+    press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(cartNames(), QStringList{coffee});
+
+    // A held F9 opens one payment page.
+    pressNow(Qt::Key_F9);
+    pressNow(Qt::Key_F9, {}, true);
+    pressNow(Qt::Key_F9, {}, true);
+    settle();
+    EXPECT_EQ(page(), PosCashierRoute::payment);
+    EXPECT_EQ(Navigator::routes().size(), 2u);
+}
+
+TEST_F(CashierFlow, ScansThatOverlapAreAddedInTheirOrder)
+{
+    service.inject(Fault::hold("/components/barcode"));
+    fill("posDesk.search", barcodeOf(coffee));
+    pressNow(Qt::Key_Return);
+    typeNow(barcodeOf(lighter));
+    pressNow(Qt::Key_Return);
+    EXPECT_EQ(textOf("posDesk.search"), "");
+    settle();
+    EXPECT_EQ(service.requests("/components/barcode").size(), 2u);
+    service.release();
+    settle();
+    EXPECT_EQ(cartNames(), (QStringList{coffee, lighter}));
+}
+
+TEST_F(CashierFlow, EnterTakesOnlyARowOfItsOwnSearch)
+{
+    service.inject(Fault::hold("/components/products"));
+    fill("posDesk.search", "Korek");
+    press(Qt::Key_Return);
+    advance(6s);
+    service.release();
+    settle();
+    EXPECT_TRUE(cashier()->cart().empty());
+
+    fill("posDesk.search", "Korek");
+    press(Qt::Key_Return);
+    EXPECT_EQ(cartNames(), QStringList{lighter});
+    EXPECT_EQ(cashier()->keyword(), "");
+}
+
+TEST_F(CashierFlow, FunctionKeysAreSilentUnderASheet)
+{
+    scan(coffee);
+    press(Qt::Key_F3);
+    EXPECT_TRUE(shows("Pilih pelanggan"));
+    press(Qt::Key_F1);
+    EXPECT_FALSE(shows("Pintasan Keyboard"));
+    press(Qt::Key_Escape);
+    press(Qt::Key_F1);
+    EXPECT_TRUE(shows("Pintasan Keyboard"));
+}
+
+TEST_F(CashierFlow, AResizeKeepsTheCartAndTheSearch)
+{
+    scan(coffee);
+    fill("posDesk.search", "Kopi");
+    settle();
+    ASSERT_EQ(cashier()->keyword(), "Kopi");
+
+    resize(599);
+    EXPECT_TRUE(shows("pos.search") && showsPart("Kopi") && showsPart("1 item"));
+    resize(600);
+    EXPECT_TRUE(shows("Keranjang (1)") && showsPart("Kopi"));
+    resize(1024);
+    EXPECT_EQ(textOf("posDesk.search"), "Kopi");
+    EXPECT_EQ(cartNames(), QStringList{coffee});
+}
+
+TEST_F(CashierFlow, ACartComesBackAfterARestart)
+{
+    scan(coffee);
+    const auto c = cashier();
+    const auto& customers = service.shop().stores.front().customers;
+    const auto regular = std::ranges::find_if(customers, [](const auto& customer) { return !customer.isDefault; });
+    c->selectCustomer(CustomerModel::fromJson(Json{{"id", regular->id}, {"name", regular->name}}));
+    c->toggleTax(!c->taxOn());
+    c->setShipping("Rp 12.000");
+    const bool tax = c->taxOn();
+    settle();
+
+    start();
+    openCashier();
+    const auto back = cashier();
+    EXPECT_EQ(cartNames(), QStringList{coffee});
+    EXPECT_EQ(back->customer()->id, regular->id);
+    EXPECT_EQ(back->taxOn(), tax);
+    EXPECT_EQ(back->shipping(), "12000");
+
+    // The next sale is the walk-in customer's again.
+    back->clearCart();
+    EXPECT_TRUE(back->customer()->isDefault.value_or(false));
+}
+
+TEST_F(CashierFlow, AHeldOrderIsResumedWithItsBillIds)
+{
+    scan(coffee);
+    click("posDesk.hold");
+    click("Lanjutkan");
+    EXPECT_EQ(snackBar(), "Pesanan berhasil disimpan.");
+    EXPECT_TRUE(cashier()->cart().empty());
+    EXPECT_EQ(cashier()->holdCount(), 1);
+
+    press(Qt::Key_F10);
+    click("HOLD-0001");
+    EXPECT_EQ(page(), PosCashierRoute::orderDetail);
+    click("orderDetail.continue");
+    EXPECT_EQ(page(), "/main/main");
+    EXPECT_EQ(PosDesk::section(), PosDeskSection::pos);
+    EXPECT_TRUE(shows("Melanjutkan pesanan tersimpan"));
+
+    const auto c = cashier();
+    const QString bill = c->parentBillId().value_or("");
+    ASSERT_TRUE(c->previewIsCurrent());
+    press(Qt::Key_F9);
+    click("Tunai");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    EXPECT_EQ(page(), PosCashierRoute::success);
+
+    const Json sent = parseJson(lastRequest("/transactions/create").body);
+    EXPECT_EQ(asText(sent["id"]), bill);
+    EXPECT_TRUE(asText(sent["items"][0]["bill"]).startsWith(bill));
+    EXPECT_FALSE(c->parentBillId().has_value());
+    EXPECT_EQ(c->holdCount(), 0);
+}
+
+TEST_F(CashierFlow, WhileAnOrderIsBeingHeldTheCartTakesNoEdits)
+{
+    scan(coffee);
+    service.inject(Fault::hold("/transactions/create"));
+    click("posDesk.hold");
+    click("Lanjutkan");
+    scan(lighter);
+    EXPECT_EQ(cartNames(), QStringList{coffee});
+    EXPECT_FALSE(isEnabled("posDesk.process"));
+
+    service.release();
+    settle();
+    EXPECT_TRUE(cashier()->cart().empty());
+    EXPECT_EQ(cashier()->holdCount(), 1);
+}
+
+TEST_F(CashierFlow, TheOrdersSectionAsksAgainEachTimeItIsShown)
+{
+    press(Qt::Key_F10);
+    EXPECT_TRUE(shows("Belum ada pesanan yang disimpan."));
+    click("posDesk.section.POS");
+    scan(coffee);
+    ASSERT_TRUE(await(cashier()->saveHold()));
+
+    press(Qt::Key_F10);
+    EXPECT_TRUE(shows("HOLD-0001"));
+}
+
+TEST_F(CashierFlow, ADeletedOrderLeavesTheListAndTheCount)
+{
+    scan(coffee);
+    ASSERT_TRUE(await(cashier()->saveHold()));
+    press(Qt::Key_F10);
+    click("HOLD-0001");
+    click("orderDetail.remove");
+    click("Hapus");
+    EXPECT_EQ(page(), "/main/main");
+    EXPECT_TRUE(shows("Belum ada pesanan yang disimpan."));
+    EXPECT_EQ(cashier()->holdCount(), 0);
+}
+
+TEST_F(CashierFlow, ThePhoneSearchTakesScansAndTexts)
+{
+    resize(400);
+    click("pos.search");
+    fill("posSearch.field", barcodeOf(coffee));
+    press(Qt::Key_Return);
+    EXPECT_EQ(page(), PosCashierRoute::search);
+    EXPECT_EQ(textOf("posSearch.field"), "");
+    EXPECT_EQ(cartNames(), QStringList{coffee});
+
+    fill("posSearch.field", "Korek Api");
+    press(Qt::Key_Return);
+    EXPECT_EQ(page(), "/main/main");
+    EXPECT_EQ(cashier()->keyword(), "Korek Api");
+    EXPECT_TRUE(shows("Korek Api Gas"));
+}
+
+} // namespace dg::test

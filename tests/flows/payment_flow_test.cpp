@@ -1,0 +1,335 @@
+#include "core/database/offline_db.h"
+#include "core/network/connectivity_guard.h"
+#include "core/offline/offline_lock.h"
+#include "core/offline/sync_worker.h"
+#include "feature/main/session/c_main.h"
+#include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/pos_cashier/pos_cashier_route.h"
+#include "feature/pos_cashier/view/v_pos_cashier_payment.h"
+#include "repository/r_pos/r_pos.h"
+#include "sandbox/seed/grocery.h"
+#include "support/app_test.h"
+#include "support/queued_sale.h"
+
+namespace dg::test {
+
+namespace coffee = sandbox::demoCoffee;
+
+class PaymentFlow : public AppTest {
+protected:
+    explicit PaymentFlow(bool withShift = true)
+    {
+        startInShop();
+        if (!withShift)
+            return;
+        await(find<RPos>()->openShift("100000"));
+        await(find<CMain>()->loadShift());
+        const Route::Scope scope(Navigator::find("/main/main"));
+        cashier = putOnce<CPosCashier>();
+        settle();
+    }
+
+    void cartOfCoffee()
+    {
+        ASSERT_EQ(await(cashier->addByBarcode(coffee::barcode)), true);
+        settle();
+        ASSERT_TRUE(cashier->previewIsCurrent());
+    }
+
+    void payCash(const QString& amount)
+    {
+        open("/pos-cashier/payment");
+        click("Tunai");
+        fill("pay.amount", amount);
+        click("pay.submit");
+    }
+
+    /// The sales that the service took from this till.
+    std::vector<sandbox::Sale> keyedSales()
+    {
+        std::vector<sandbox::Sale> keyed;
+        for (const sandbox::Sale& sale : service.shop().stores.front().ledger.sales)
+            if (sale.key.startsWith("mob-"))
+                keyed.push_back(sale);
+        return keyed;
+    }
+
+    std::shared_ptr<CPosCashier> cashier;
+};
+
+/// The whole road at the till: the shift is opened through the window, and the scanner types into the search field.
+class TillFlow : public PaymentFlow {
+protected:
+    TillFlow() : PaymentFlow(false)
+    {
+        find<CMain>()->tabIndex = 2;
+        settle();
+        fill("pos.openShift.amount", "100000");
+        click("Buka Kasir");
+        fill("posDesk.search", coffee::barcode);
+        press(Qt::Key_Return);
+        cashier = findController<CPosCashier>();
+    }
+
+    /// As the sidebar's entry does.
+    void showSummary()
+    {
+        PosDesk::section = PosDeskSection::summary;
+        settle();
+    }
+
+    void payCashByKeys(const QString& amount)
+    {
+        press(Qt::Key_F9);
+        EXPECT_EQ(focused(), "pay.amount");
+        click("Tunai");
+        fill("pay.amount", amount);
+        click("pay.submit");
+    }
+};
+
+TEST_F(TillFlow, ACashSaleGivesChangeAndPrintsItsReceipt)
+{
+    registerPrinter(true);
+    ASSERT_EQ(cashier->cart().size(), 1u);
+    payCashByKeys("50000");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_EQ(textOf("success.change"), "Kembalian  | Rp 26.500");
+    const auto sales = keyedSales();
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales[0].key.size(), 40);
+    EXPECT_TRUE(receipt().contains(sales[0].number));
+    EXPECT_TRUE(cashier->cart().empty());
+
+    EXPECT_EQ(focused(), "success.next");
+    press(Qt::Key_Return);
+    EXPECT_EQ(page(), "/main/main");
+    showSummary();
+    EXPECT_EQ(textOf("pos.closeShift.amount"), "123.500");
+    EXPECT_TRUE(shows("Terjual (1)"));
+}
+
+TEST_F(TillFlow, ASaleCommittedWithoutAnAnswerIsStoredOfflineUnderItsKey)
+{
+    service.inject(Fault::down());
+    service.inject(Fault::dropAfterCommit("/transactions/create").once());
+    payCashByKeys("50000");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_TRUE(shows("Tersimpan di perangkat, menunggu sinkron."));
+    const auto committed = keyedSales();
+    ASSERT_EQ(committed.size(), 1u);
+    const auto row = await(find<OfflineDb>()->outboxRow(committed[0].key));
+    ASSERT_TRUE(row.has_value());
+
+    click("Transaksi Baru");
+    showSummary();
+    click("pos.closeShift.submit");
+    click("Tutup Kasir");
+    EXPECT_EQ(snackBar(), OfflineLock::message(1, "menutup kasir"));
+    EXPECT_EQ(find<CMain>()->shiftState(), ShiftState::open);
+
+    service.recover();
+    await(find<ConnectivityGuard>()->refresh());
+    await(find<SyncWorker>()->runSync());
+    settle();
+    EXPECT_EQ(keyedSales().size(), 1u);
+    EXPECT_EQ(await(OfflineLock::unsent()), 0);
+
+    click("pos.closeShift.submit");
+    click("Tutup Kasir");
+    EXPECT_EQ(find<CMain>()->shiftState(), ShiftState::closed);
+    EXPECT_TRUE(shows("Kasir Masih Tutup"));
+}
+
+TEST_F(TillFlow, AShiftOpensOnlyWithAnAmount)
+{
+    showSummary();
+    click("pos.closeShift.submit");
+    click("Tutup Kasir");
+    ASSERT_EQ(find<CMain>()->shiftState(), ShiftState::closed);
+    fill("pos.openShift.amount", "");
+    click("Buka Kasir");
+    EXPECT_EQ(snackBar(), "Nominal harus diisi");
+    fill("pos.openShift.amount", "0");
+    click("Buka Kasir");
+    EXPECT_EQ(lastRequest("/shifts/open").body, R"({"amount":"0"})");
+    EXPECT_EQ(find<CMain>()->shiftState(), ShiftState::open);
+}
+
+TEST_F(PaymentFlow, TheAmountIsReadAtTheTap)
+{
+    cartOfCoffee();
+    open("/pos-cashier/payment");
+    EXPECT_EQ(textOf("pay.submit"), "Bayar");
+    EXPECT_TRUE(shows("Pilih metode pembayaran."));
+    click("Tunai");
+    EXPECT_TRUE(shows("Nominal bayar belum diisi."));
+    fill("pay.amount", "20000");
+    EXPECT_TRUE(shows("Nominal bayar kurang dari total."));
+    EXPECT_FALSE(isEnabled("pay.submit"));
+
+    click("Uang Pas");
+    EXPECT_EQ(textOf("pay.amount"), "23.500");
+    service.inject(Fault::hold("/transactions/create"));
+    tapNow("pay.submit");
+    settle();
+    fill("pay.amount", "1000");
+    click("page.back");
+    EXPECT_EQ(page(), "/pos-cashier/payment");
+    service.release();
+    settle();
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    ASSERT_EQ(keyedSales().size(), 1u);
+    EXPECT_TRUE(lastRequest("/transactions/create").body.contains(R"("amount":"23500")"));
+}
+
+TEST_F(PaymentFlow, ARetryAfterAFailureKeepsItsKeyEvenAfterLeavingThePage)
+{
+    cartOfCoffee();
+    service.inject(Fault::status("/transactions/create", 400).once());
+    payCash("50000");
+    EXPECT_EQ(page(), "/pos-cashier/payment");
+    const QString first = lastRequest("/transactions/create").headers.value("Idempotency-Key").value_or("");
+    click("page.back");
+    payCash("50000");
+    EXPECT_EQ(lastRequest("/transactions/create").headers.value("Idempotency-Key"), first);
+    EXPECT_EQ(page(), "/pos-cashier/success");
+
+    click("Transaksi Baru");
+    cartOfCoffee();
+    payCash("50000");
+    EXPECT_NE(lastRequest("/transactions/create").headers.value("Idempotency-Key"), first);
+    EXPECT_EQ(keyedSales().size(), 2u);
+}
+
+TEST_F(PaymentFlow, AFeeIsPricedForTheAmountOnceTypingStops)
+{
+    cartOfCoffee();
+    open("/pos-cashier/payment");
+    const auto feeRequests = [this] {
+        int count = 0;
+        for (const auto& request : service.requests("/discounts/preview"))
+            count += request.body.contains("payment-debit");
+        return count;
+    };
+    tapNow("Kartu Debit");
+    tapNow("pay.amount");
+    typeNow("3");
+    typeNow("0");
+    EXPECT_TRUE(shows("Menunggu total dari server…") && shows("Tunggu ringkasan harga dari server."));
+    settle();
+    EXPECT_EQ(feeRequests(), 1);
+    EXPECT_TRUE(lastRequest("/discounts/preview").body.contains(R"("amount":"30")"));
+    EXPECT_TRUE(shows("Rp 24.500") && shows("Termasuk biaya pembayaran") && shows("Dikenakan biaya, dihitung server"));
+
+    click("Tunai");
+    EXPECT_TRUE(shows("Rp 23.500"));
+    EXPECT_FALSE(shows("Termasuk biaya pembayaran"));
+}
+
+TEST_F(PaymentFlow, ASaleThatTheOutboxHoldsIsNotSentAgain)
+{
+    cartOfCoffee();
+    service.inject(Fault::status("/transactions/create", 400).once());
+    payCash("50000");
+    const QString key = *lastRequest("/transactions/create").headers.value("Idempotency-Key");
+    const OutboxRow stored = queueSale(key);
+
+    click("pay.submit");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_TRUE(shows("Penjualan ini sudah tersimpan (" + stored.offlineNo + "); status diperbarui lewat sinkron."));
+    EXPECT_TRUE(shows("No. offline"));
+    EXPECT_EQ(service.requests("/transactions/create").size(), 1u);
+    EXPECT_TRUE(cashier->cart().empty());
+}
+
+TEST_F(PaymentFlow, AnOfflinePriceIsAskedAgainWhenTheServiceIsBack)
+{
+    service.inject(Fault::down());
+    cartOfCoffee();
+    ASSERT_TRUE(cashier->preview()->offline);
+    open("/pos-cashier/payment");
+    EXPECT_TRUE(showsPart("Mode offline."));
+    service.recover();
+    click("Tunai");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    EXPECT_EQ(snackBar(), "Server kembali terhubung. Total diperbarui dari server, tekan Bayar lagi.");
+    EXPECT_FALSE(cashier->preview()->offline);
+    EXPECT_EQ(await(OfflineLock::unsent()), 0);
+
+    click("pay.submit");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_EQ(keyedSales().size(), 1u);
+}
+
+TEST_F(PaymentFlow, AReceiptPrintsOnRequestOnly)
+{
+    cartOfCoffee();
+    payCash("50000");
+    click("Cetak Struk");
+    EXPECT_EQ(snackBar(), "Printer belum ada. Tambahkan di Pengaturan > Perangkat.");
+
+    registerPrinter(false);
+    settle();
+    EXPECT_TRUE(printer.receipts.empty());
+    click("Cetak Struk");
+    EXPECT_TRUE(receipt().contains("Tunai"));
+}
+
+TEST_F(PaymentFlow, ExactCashReadsTheTotalAsADecimal)
+{
+    for (const auto& [total, exact] : {std::pair{"15000.00", "15.000"}, std::pair{"15000.40", "15.001"}}) {
+        service.inject(Fault::answer(
+            "/discounts/preview",
+            {{{"status", true}, {"preview", {{"lines", Json::array()}, {"totals", {{"total", total}}}}}}}));
+        cashier->clearCart();
+        cartOfCoffee();
+        open("/pos-cashier/payment");
+        click("Tunai");
+        click("Uang Pas");
+        EXPECT_EQ(textOf("pay.amount"), exact);
+        EXPECT_TRUE(isEnabled("pay.submit")) << total;
+        EXPECT_TRUE(shows("Rp 20.000") && shows("Rp 50.000") && shows("Rp 100.000"));
+        click("page.back");
+    }
+}
+
+TEST_F(PaymentFlow, MethodsThatFailedToLoadCanBeAskedAgain)
+{
+    cartOfCoffee();
+    service.inject(Fault::status("/components/payment", 400).once());
+    open("/pos-cashier/payment");
+    EXPECT_FALSE(shows("Tunai"));
+    click("Coba lagi");
+    EXPECT_TRUE(shows("Tunai") && shows("QRIS"));
+}
+
+TEST_F(PaymentFlow, AnAnswerWithoutTheSaleStillEndsThePayment)
+{
+    cartOfCoffee();
+    service.inject(Fault::answer("/transactions/create", {{{"status", true}, {"message", "Diterima."}}}));
+    payCash("50000");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_TRUE(shows("Diterima.") && shows("Rp 50.000"));
+    EXPECT_EQ(textOf("success.change"), "Kembalian  | -");
+    EXPECT_FALSE(isEnabled("success.print"));
+    EXPECT_TRUE(cashier->cart().empty());
+}
+
+TEST(CashSuggestions, AreRoundAmountsAboveTheTotal)
+{
+    const std::vector<std::pair<std::optional<QString>, std::vector<qint64>>> cases{
+        {"15000", {20000, 50000, 100000}},
+        {"23500", {25000, 30000, 40000}},
+        {"4999", {5000, 10000, 20000}},
+        {"100000", {}},
+        {"15000.00", {20000, 50000, 100000}},
+        {std::nullopt, {}},
+        {"abc", {}},
+        {"0", {}}};
+    for (const auto& [total, expected] : cases)
+        EXPECT_EQ(cashSuggestions(total), expected) << total.value_or("null").toStdString();
+}
+
+} // namespace dg::test

@@ -1,0 +1,62 @@
+#include "feature/main/session/c_main.h"
+#include "repository/r_pos/r_pos.h"
+#include "screens/screen_test.h"
+
+namespace dg::test {
+
+class CashierScreens : public Screens {
+protected:
+    void openCashier()
+    {
+        startInShop();
+        await(find<RPos>()->openShift("100000"));
+        const auto session = find<CMain>();
+        await(session->loadShift());
+        session->tabIndex = 2;
+        settle();
+    }
+
+    void scan(const QString& product)
+    {
+        for (const auto& variation : service.shop().stores.front().catalog.variations)
+            if (variation.productName == product) {
+                fill("posDesk.search", variation.barcode);
+                press(Qt::Key_Return);
+                return;
+            }
+    }
+};
+
+TEST_F(CashierScreens, Desk)
+{
+    openCashier();
+    shoot("empty");
+    scan("Kopi Bubuk Lereng Asri 165 g");
+    scan("Korek Api Gas");
+    scan("Korek Api Gas");
+    shoot("cart");
+    press(Qt::Key_F1);
+    shootAsIs("help");
+    press(Qt::Key_Escape);
+    press(Qt::Key_F3);
+    shootAsIs("customer");
+    press(Qt::Key_Escape);
+    click("posDesk.costs");
+    shootAsIs("costs");
+    press(Qt::Key_Escape);
+    press(Qt::Key_F10);
+    shootAsIs("orders");
+}
+
+TEST_F(CashierScreens, Phone)
+{
+    openCashier();
+    scan("Kopi Bubuk Lereng Asri 165 g");
+    resize(400);
+    click("1 item");
+    shootAsIs("cart");
+    click("Kopi Bubuk Lereng Asri 165 g");
+    shootAsIs("editor");
+}
+
+} // namespace dg::test

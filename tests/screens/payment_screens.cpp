@@ -1,0 +1,51 @@
+#include "feature/main/session/c_main.h"
+#include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "repository/r_pos/r_pos.h"
+#include "sandbox/seed/grocery.h"
+#include "screens/screen_test.h"
+
+namespace dg::test {
+
+class PaymentScreens : public Screens {
+protected:
+    PaymentScreens()
+    {
+        startInShop();
+        await(find<RPos>()->openShift("200000"));
+        await(find<CMain>()->loadShift());
+        const Route::Scope scope(Navigator::find("/main/main"));
+        cashier = putOnce<CPosCashier>();
+        settle();
+        await(cashier->addByBarcode(sandbox::demoCoffee::barcode));
+        settle();
+    }
+
+    std::shared_ptr<CPosCashier> cashier;
+};
+
+TEST_F(PaymentScreens, PaymentAndSuccess)
+{
+    open("/pos-cashier/payment");
+    shoot();
+    click("Kartu Debit");
+    fill("pay.amount", "30000");
+    shoot("fee");
+    click("Tunai");
+    click("Uang Pas");
+    shoot("exact");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    shoot("success", 1000);
+}
+
+TEST_F(PaymentScreens, OfflineSuccess)
+{
+    service.inject(Fault::down());
+    open("/pos-cashier/payment");
+    click("Tunai");
+    fill("pay.amount", "25000");
+    click("pay.submit");
+    shoot("offline", 1000);
+}
+
+} // namespace dg::test
