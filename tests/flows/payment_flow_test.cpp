@@ -4,7 +4,6 @@
 #include "core/offline/sync_worker.h"
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
-#include "feature/pos_cashier/pos_cashier_route.h"
 #include "feature/pos_cashier/view/v_pos_cashier_payment.h"
 #include "repository/r_pos/r_pos.h"
 #include "sandbox/seed/grocery.h"
@@ -71,13 +70,6 @@ protected:
         cashier = findController<CPosCashier>();
     }
 
-    /// As the sidebar's entry does.
-    void showSummary()
-    {
-        PosDesk::section = PosDeskSection::summary;
-        settle();
-    }
-
     void payCashByKeys(const QString& amount)
     {
         press(Qt::Key_F9);
@@ -104,7 +96,7 @@ TEST_F(TillFlow, ACashSaleGivesChangeAndPrintsItsReceipt)
     EXPECT_EQ(focused(), "success.next");
     press(Qt::Key_Return);
     EXPECT_EQ(page(), "/main/main");
-    showSummary();
+    press(Qt::Key_F12);
     EXPECT_EQ(textOf("pos.closeShift.amount"), "123.500");
     EXPECT_TRUE(shows("Terjual (1)"));
 }
@@ -122,7 +114,7 @@ TEST_F(TillFlow, ASaleCommittedWithoutAnAnswerIsStoredOfflineUnderItsKey)
     ASSERT_TRUE(row.has_value());
 
     click("Transaksi Baru");
-    showSummary();
+    press(Qt::Key_F12);
     click("pos.closeShift.submit");
     click("Tutup Kasir");
     EXPECT_EQ(snackBar(), OfflineLock::message(1, "menutup kasir"));
@@ -143,7 +135,7 @@ TEST_F(TillFlow, ASaleCommittedWithoutAnAnswerIsStoredOfflineUnderItsKey)
 
 TEST_F(TillFlow, AShiftOpensOnlyWithAnAmount)
 {
-    showSummary();
+    press(Qt::Key_F12);
     click("pos.closeShift.submit");
     click("Tutup Kasir");
     ASSERT_EQ(find<CMain>()->shiftState(), ShiftState::closed);
