@@ -9,9 +9,9 @@
 #include "feature/opening_balance/opening_balance_route.h"
 #include "feature/opname_stock/opname_stock_route.h"
 #include "feature/other/other_route.h"
+#include "feature/pos_cashier/pos_cashier_route.h"
 #include "feature/profile/profile_route.h"
 #include "feature/report/report_route.h"
-#include "feature/pos_cashier/pos_cashier_route.h"
 #include "feature/salary/salary_route.h"
 #include "feature/struk/struk_route.h"
 
