@@ -9,16 +9,56 @@
 #include "support/app_test.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace dg::bench {
 namespace {
 
 using namespace std::chrono_literals;
 
+/// The sandbox with the big shop, in a process of its own, so that what the till holds is measured alone.
+class ServiceProcess {
+public:
+    explicit ServiceProcess(const BigShop& shop)
+    {
+        const QString catalog = folder_.filePath("catalog.json");
+        QFile file(catalog);
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(shop.toJson().dump())) < 0)
+            throw std::runtime_error("the catalogue could not be written");
+        file.close();
+        // At the time of the till's own clock, so that the catalogue is fresh to it.
+        const QString now = QDateTime({2026, 3, 20}, {10, 30}).toUTC().toString(Qt::ISODate);
+        process_.start(QCoreApplication::applicationDirPath() + "/dagangora-sandbox",
+                       {"--port", "0", "--catalog", catalog, "--now", now});
+        const QString listening = "Sandbox listening on ";
+        while (origin.isEmpty() && process_.waitForReadyRead(60'000))
+            while (process_.canReadLine())
+                if (const QString line = QString::fromUtf8(process_.readLine()).trimmed(); line.startsWith(listening))
+                    origin = line.mid(listening.size());
+        if (origin.isEmpty())
+            throw std::runtime_error("the sandbox did not start");
+    }
+    ~ServiceProcess() { stop(); }
+
+    /// Takes the service away, as an outage does.
+    void stop()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+    QString origin;
+
+private:
+    QTemporaryDir folder_;
+    QProcess process_;
+};
+
 /// The desktop cashier on the big shop, with the service out of reach.
 class Till final : public test::AppTest {
 public:
-    explicit Till(const BigShop& shop) : AppTest({.catalog = shop.toJson()})
+    explicit Till(const BigShop& shop) : external_(shop)
     {
         startInShop();
         finish(find<OfflineCatalog>()->refresh("store-1"));
@@ -26,7 +66,7 @@ public:
         finish(find<CMain>()->loadShift());
         find<CMain>()->tabIndex = 2;
         settle();
-        service.inject(sandbox::Fault::down());
+        external_.stop();
         connectivity->network = false;
         settle();
         cashier = findController<CPosCashier>();
@@ -74,8 +114,13 @@ public:
     std::shared_ptr<CPosCashier> cashier;
     std::optional<PosPaymentModel> cash;
 
+protected:
+    QString serviceOrigin() const override { return external_.origin; }
+
 private:
     void TestBody() override {}
+
+    ServiceProcess external_;
 };
 
 /// In megabytes, where the system tells; 0 elsewhere.

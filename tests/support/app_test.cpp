@@ -43,7 +43,7 @@ void AppTest::launch()
                           .permissions = permissions,
                           .printerManager = std::make_shared<PrinterManager>(PrinterNetwork{.port = printer.port()}),
                           .urlLauncher = launcher};
-    const QString origin = service.origin();
+    const QString origin = serviceOrigin();
     app_ = std::make_unique<DagangoraApp>(
         AppEnvironment{plugins, folder.path(), {origin, origin, origin + "/chat/", true}, folder.path()});
     app_->resize(1280, 820);

@@ -41,6 +41,8 @@ protected:
     QString lastCode() const;
 
     QWidget& window() const override;
+    /// Where the program finds the service: the sandbox of this test, unless a test serves it from elsewhere.
+    virtual QString serviceOrigin() const { return service.origin(); }
 
     std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
     std::shared_ptr<FakeConnectivity> connectivity = std::make_shared<FakeConnectivity>();
