@@ -309,6 +309,39 @@ TEST_F(PaymentFlow, AnAnswerWithoutTheSaleStillEndsThePayment)
     EXPECT_TRUE(cashier->cart().empty());
 }
 
+/// A cashier who never takes the mouse.
+class KeyboardFlow : public PaymentFlow {
+protected:
+    KeyboardFlow() : PaymentFlow(false) {}
+};
+
+TEST_F(KeyboardFlow, TheShiftOpensAndTheSaleIsPaidByKeysAlone)
+{
+    find<CMain>()->tabIndex = 2;
+    settle();
+    EXPECT_EQ(focused(), "pos.openShift.amount");
+    type("100000");
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(focused(), "posDesk.search");
+    type(coffee::barcode);
+    press(Qt::Key_Return);
+    settle();
+    press(Qt::Key_F9);
+    settle();
+    EXPECT_EQ(focused(), "pay.amount");
+    type("50000");
+    for (int step = 0; step < 4; ++step)
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Space);
+    for (int step = 0; step < 20 && focused() != "pay.submit"; ++step)
+        press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_EQ(keyedSales().size(), 1u);
+}
+
 TEST(CashSuggestions, AreRoundAmountsAboveTheTotal)
 {
     const std::vector<std::pair<std::optional<QString>, std::vector<qint64>>> cases{

@@ -26,6 +26,8 @@ public:
         auto* amount = textField(amount_, {.id = "pos.openShift.amount",
                                            .hint = "0",
                                            .prefix = "Rp ",
+                                           // The cashier counts the drawer and types, without reaching for the mouse.
+                                           .autofocus = true,
                                            .digitsOnly = true,
                                            .formatter = groupThousands,
                                            .style = {.size = 18, .weight = 700},
