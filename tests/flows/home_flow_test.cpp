@@ -182,6 +182,9 @@ TEST_F(HomeFlow, ShortcutsGoWhereTheySayAndAreTypingInAField)
     startInShop();
     type("gk");
     EXPECT_EQ(find<CMain>()->tabIndex(), 2);
+    // The cashier puts the focus in its own field, where letters are typing.
+    find<CMain>()->tabIndex = 1;
+    settle();
     type("gd");
     EXPECT_EQ(find<CMain>()->tabIndex(), 0);
     type("g");
