@@ -102,6 +102,13 @@ check_shop_day() {
     picture start
     step signed-in /app/settings/stores =demo@dagangora.test Tab =demo12345 Return
     step in-store /app/pos/components Tab Tab Return
+    # The cashier's whole sale by keys: open the shift, scan, pay 50.000 in cash.
+    step shift-open /app/pos/shifts/open g k =100000 Return
+    keys =2000000000015 Return
+    wait_for "the line in the cart" is_still
+    step sold /app/pos/transactions/create F9 =50000 shift+Tab shift+Tab shift+Tab shift+Tab space \
+        Tab Tab Tab Tab Tab Tab Tab Tab Tab Return
+    expect "sales" 1 "$(count /app/pos/transactions/create)"
     close_program
 
     local settings
