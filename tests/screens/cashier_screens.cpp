@@ -48,6 +48,25 @@ TEST_F(CashierScreens, Desk)
     shootAsIs("orders");
 }
 
+TEST_F(CashierScreens, HeldOrdersAndSearch)
+{
+    openCashier();
+    scan("Kopi Bubuk Lereng Asri 165 g");
+    scan("Korek Api Gas");
+    click("posDesk.hold");
+    click("Lanjutkan");
+    advance(5s);
+    open("/pos-cashier/list-order");
+    shoot();
+    click("HOLD-0001");
+    shoot();
+    Navigator::routes().front()->closeAbove();
+    settle();
+    open("/pos-cashier/search");
+    fill("posSearch.field", "kopi");
+    shoot();
+}
+
 TEST_F(CashierScreens, Phone)
 {
     openCashier();

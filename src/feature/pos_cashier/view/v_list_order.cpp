@@ -91,14 +91,21 @@ QWidget* detailBody(const std::shared_ptr<CListOrder>& c, const RouteRef& page)
     }
     auto* sections =
         scrollView({.padding = 16}, column({.gap = 12}, {WSection("", infos), WSection("Data Produk", rows)}));
-    auto* remove = outlinedButton({.id = "orderDetail.remove",
-                                   .label = "Hapus Pesanan",
-                                   .onTap = [c, page] { removeOrder(c, page); },
-                                   .enabled = [c] { return !c->deleteStatus->isLoading(); },
-                                   .color = colors::danger});
-    auto* resume =
-        filledButton({.id = "orderDetail.continue", .label = "Lanjutkan Pesanan", .onTap = [c] { continueOrder(c); }});
-    return column({}, {expanded(sections), actionBar(row({.gap = 12}, {expanded(remove), expanded(resume)}))});
+    const auto remove = [c, page] {
+        return outlinedButton({.id = "orderDetail.remove",
+                               .label = "Hapus Pesanan",
+                               .onTap = [c, page] { removeOrder(c, page); },
+                               .enabled = [c] { return !c->deleteStatus->isLoading(); },
+                               .color = colors::danger});
+    };
+    const auto resume = [c] {
+        return filledButton(
+            {.id = "orderDetail.continue", .label = "Lanjutkan Pesanan", .onTap = [c] { continueOrder(c); }});
+    };
+    // On a phone the two labels do not fit side by side.
+    auto* actions = responsive([=] { return column({.gap = 8}, {resume(), remove()}); },
+                               [=] { return row({.gap = 12}, {expanded(remove()), expanded(resume())}); });
+    return column({}, {expanded(sections), actionBar(actions)});
 }
 
 } // namespace
