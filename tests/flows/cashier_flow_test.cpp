@@ -64,6 +64,14 @@ TEST_F(CashierFlow, AScanAddsALineAndEmptiesTheField)
     scan(lighter);
     press(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(cartNames(), QStringList{coffee});
+
+    // A held F9 opens one payment page.
+    pressNow(Qt::Key_F9);
+    pressNow(Qt::Key_F9, {}, true);
+    pressNow(Qt::Key_F9, {}, true);
+    settle();
+    EXPECT_EQ(page(), PosCashierRoute::payment);
+    EXPECT_EQ(Navigator::routes().size(), 2u);
 }
 
 TEST_F(CashierFlow, ScansThatOverlapAreAddedInTheirOrder)
@@ -209,6 +217,36 @@ TEST_F(CashierFlow, TheOrdersSectionAsksAgainEachTimeItIsShown)
 
     press(Qt::Key_F10);
     EXPECT_TRUE(shows("HOLD-0001"));
+}
+
+TEST_F(CashierFlow, ADeletedOrderLeavesTheListAndTheCount)
+{
+    scan(coffee);
+    ASSERT_TRUE(await(cashier()->saveHold()));
+    press(Qt::Key_F10);
+    click("HOLD-0001");
+    click("orderDetail.remove");
+    click("Hapus");
+    EXPECT_EQ(page(), "/main/main");
+    EXPECT_TRUE(shows("Belum ada pesanan yang disimpan."));
+    EXPECT_EQ(cashier()->holdCount(), 0);
+}
+
+TEST_F(CashierFlow, ThePhoneSearchTakesScansAndTexts)
+{
+    resize(400);
+    click("pos.search");
+    fill("posSearch.field", barcodeOf(coffee));
+    press(Qt::Key_Return);
+    EXPECT_EQ(page(), PosCashierRoute::search);
+    EXPECT_EQ(textOf("posSearch.field"), "");
+    EXPECT_EQ(cartNames(), QStringList{coffee});
+
+    fill("posSearch.field", "Korek Api");
+    press(Qt::Key_Return);
+    EXPECT_EQ(page(), "/main/main");
+    EXPECT_EQ(cashier()->keyword(), "Korek Api");
+    EXPECT_TRUE(shows("Korek Api Gas"));
 }
 
 } // namespace dg::test

@@ -93,12 +93,13 @@ QWidget* phoneContent(const std::shared_ptr<CPosCashier>& c)
 
 QWidget* tabletContent(const std::shared_ptr<CPosCashier>& c)
 {
-    auto* panel = byWidth([](int width) { return width >= 840 ? 360 : 300; },
-                          [c](int panelWidth) {
-                              return row({.align = Align::stretch},
-                                         {expanded(column({}, {filters(c), expanded(WPosProductGrid(c, true))})),
-                                          divider(), box({.width = panelWidth}, WCartPanel(c, true))});
-                          });
+    // By the window's width, as the rail beside the content takes its share first.
+    auto* panel = keyed([] { return ui::windowWidth() >= 840 ? 360 : 300; },
+                        [c](int panelWidth) {
+                            return row({.align = Align::stretch},
+                                       {expanded(column({}, {filters(c), expanded(WPosProductGrid(c, true))})),
+                                        divider(), box({.width = panelWidth}, WCartPanel(c, true))});
+                        });
     return panel;
 }
 

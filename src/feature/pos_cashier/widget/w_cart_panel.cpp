@@ -18,6 +18,22 @@ bool isNonZero(const QString& amount)
     return number && !number->isZero();
 }
 
+/// What a line's row shows of it, without copying the line: its quantity and its unit.
+struct LineLook {
+    int qty = 0;
+    QString unit;
+
+    bool operator==(const LineLook&) const = default;
+};
+
+std::optional<LineLook> lookOf(const std::shared_ptr<CPosCashier>& c, const QString& key)
+{
+    for (const EnPosCart& line : c->cart())
+        if (line.id == key)
+            return LineLook{line.qty, line.selectedUnit ? line.selectedUnit->id.orEmpty() : QString()};
+    return std::nullopt;
+}
+
 std::optional<EnPosCart> lineOf(const std::shared_ptr<CPosCashier>& c, const QString& key)
 {
     for (const EnPosCart& line : c->cart())
@@ -237,8 +253,8 @@ QWidget* WCartPanel(const std::shared_ptr<CPosCashier>& c, bool showHeader)
             auto* rows = keyedColumn(
                 {}, [c] { return keysOf(c->cart()); },
                 [c](const QString& key) {
-                    return column({}, {keyed([c, key] { return lineOf(c, key); },
-                                             [c, key](const std::optional<EnPosCart>&) { return WCartLine(c, key); }),
+                    return column({}, {keyed([c, key] { return lookOf(c, key); },
+                                             [c, key](const std::optional<LineLook>&) { return WCartLine(c, key); }),
                                        padded({56, 0, 0, 0}, divider())});
                 });
             return scrollView({}, column({}, {rows, WCheckoutOptions(c)}));
@@ -273,15 +289,18 @@ public:
         const QString key = key_;
         // Follows the line's quantity, wherever it was changed.
         watch(this, [this] {
-            const auto line = lineOf(c_, key_);
-            if (line && line->qty != lastQty_) {
-                lastQty_ = line->qty;
+            const auto look = lookOf(c_, key_);
+            if (look && look->qty != lastQty_) {
+                lastQty_ = look->qty;
                 qty_ = QString::number(lastQty_);
             }
         });
         // Built anew only when this line changes, not for every change of the cart.
-        return keyed([c, key] { return lineOf(c, key); },
-                     [this](const std::optional<EnPosCart>& line) { return line ? card(*line) : nullptr; });
+        return keyed([c, key] { return lookOf(c, key); },
+                     [this, c, key](const std::optional<LineLook>&) -> QWidget* {
+                         const auto line = lineOf(c, key);
+                         return line ? card(*line) : nullptr;
+                     });
     }
 
 private:
@@ -346,7 +365,7 @@ private:
                         .onTap = [c, current] { WDeskCart::edit(c, current(), [c] { c->decreaseCartQty(); }); },
                         .enabled =
                             [c, key] {
-                                const auto now = lineOf(c, key);
+                                const auto now = lookOf(c, key);
                                 return now && now->qty > 1;
                             },
                         .size = 34});
