@@ -50,6 +50,10 @@ TEST_F(Screens, ForgottenPassword)
     start();
     click("Lupa kata sandi?");
     shoot();
+    fill("forget.email", sandbox::demoEmail);
+    click("forget.submit");
+    fill("otp.code", lastCode() + '\n');
+    shoot();
 }
 
 TEST_F(Screens, Home)
@@ -77,6 +81,9 @@ TEST_F(Screens, AccountPages)
     shoot("owner");
     click("ownerInfo.phone");
     shoot("phone");
+    click("page.back");
+    click("ownerInfo.email");
+    shoot("email");
     open("/profile/change_password");
     click("changePassword.save");
     shoot("password");
@@ -93,6 +100,10 @@ TEST_F(Screens, Menus)
     shoot("settings");
     open("/other/help");
     shoot("help");
+    open("/other/salary");
+    shoot("salary");
+    open("/main/scan");
+    shoot("camera");
 }
 
 TEST_F(Screens, PaletteAndShortcuts)
