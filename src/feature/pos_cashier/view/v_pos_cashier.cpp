@@ -9,6 +9,7 @@
 #include "feature/pos_cashier/view/v_pos_desktop.h"
 #include "feature/pos_cashier/widget/w_cart_panel.h"
 #include "feature/pos_cashier/widget/w_pos_product.h"
+#include "feature/pos_cashier/widget/w_round_badge.h"
 
 namespace dg {
 
@@ -64,17 +65,7 @@ QWidget* heldOrdersButton(const std::shared_ptr<CPosCashier>& c)
         {.id = "pos.orders", .icon = icons::receiptLong.outlined(), .toolTip = "Daftar pesanan", .onTap = [] {
              PosCashierRoute::toListOrder();
          }});
-    auto* count = when([c] { return c->holdCount() > 0; },
-                       [c] {
-                           return floating(Qt::AlignTop | Qt::AlignRight, 2,
-                                           box({.color = colors::danger,
-                                                .radius = pill,
-                                                .padding = {5, 1},
-                                                .minWidth = 18,
-                                                .align = Qt::AlignCenter},
-                                               text([c] { return QString::number(c->holdCount()); },
-                                                    {.size = 10, .weight = 700, .color = colors::white})));
-                       });
+    auto* count = WCountBadge([c] { return c->holdCount(); }, 2);
     return stack({button, count});
 }
 

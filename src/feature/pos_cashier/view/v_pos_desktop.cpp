@@ -11,6 +11,7 @@
 #include "feature/pos_cashier/view/v_pos_cashier_summary.h"
 #include "feature/pos_cashier/widget/w_cart_panel.h"
 #include "feature/pos_cashier/widget/w_pos_product.h"
+#include "feature/pos_cashier/widget/w_round_badge.h"
 #include "feature/pos_cashier/widget/w_shift_gate.h"
 
 #include <QKeyEvent>
@@ -192,17 +193,7 @@ QWidget* VPosDesktop::sidebar()
                                  .color = [current] { return current() ? highlightInk : colors::muted; },
                                  .align = Qt::AlignHCenter})}));
     };
-    auto* count = when([c] { return c->holdCount() > 0; },
-                       [c] {
-                           return floating(Qt::AlignTop | Qt::AlignRight, 0,
-                                           box({.color = colors::danger,
-                                                .radius = pill,
-                                                .padding = {5, 1},
-                                                .minWidth = 18,
-                                                .align = Qt::AlignCenter},
-                                               text([c] { return QString::number(c->holdCount()); },
-                                                    {.size = 10, .weight = 700, .color = colors::white})));
-                       });
+    auto* count = WCountBadge([c] { return c->holdCount(); }, 0);
     const auto session = main_;
     auto* leave = pressable({.id = "posDesk.leave", .onTap = [session] { session->tabIndex = 0; }, .name = "Keluar"},
                             BoxStyle{.radius = 12, .padding = {6, 10}},

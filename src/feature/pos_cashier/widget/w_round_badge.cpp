@@ -21,4 +21,19 @@ QWidget* WRoundBadge(Icon symbol, WTone tone, int size)
     return canvas({.size = {size, size}}, paint);
 }
 
+QWidget* WCountBadge(std::function<int()> count, int margin)
+{
+    return when([count] { return count() > 0; },
+                [count, margin] {
+                    return floating(Qt::AlignTop | Qt::AlignRight, margin,
+                                    box({.color = colors::danger,
+                                         .radius = pill,
+                                         .padding = {5, 1},
+                                         .minWidth = 18,
+                                         .align = Qt::AlignCenter},
+                                        text([count] { return QString::number(count()); },
+                                             {.size = 10, .weight = 700, .color = colors::white})));
+                });
+}
+
 } // namespace dg
