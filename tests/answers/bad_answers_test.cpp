@@ -118,6 +118,16 @@ TEST_F(BadAnswers, OfTheStoreAndItsSettings)
     PROBE(settings.updateStruck(store, struck));
 }
 
+namespace {
+
+/// What the till sends for a sale is made from the quote.
+Task<Json> saleOf(EnPricingPreviewParam cart, Task<PricingPreviewResult> quote)
+{
+    co_return cart.toSaleJson(co_await quote);
+}
+
+} // namespace
+
 TEST_F(BadAnswers, OfTheCashier)
 {
     RIPos pos(api);
@@ -134,6 +144,7 @@ TEST_F(BadAnswers, OfTheCashier)
     PROBE(pos.openShift("100000"));
     HttpPricingPreview pricing(api);
     const auto priced = PROBE(pricing.preview(cart));
+    PROBE(saleOf(cart, pricing.preview(cart)));
     Json voucher = cart.toJson();
     voucher["voucher"] = Json{{"code", "HEMAT5"}};
     PROBE(pos.checkVoucher(voucher));
