@@ -38,8 +38,10 @@ public:
         HttpResponse response = heard_.value(key);
         if (key.contains(target)) {
             response.body = mutator->spoil(response.body);
-            // Refusals are read too.
-            response.status = ++spoiled % 10 == 0 ? 422 : response.status;
+            // Refusals and breakdowns are read too.
+            static constexpr std::array refusals{422, 401, 404, 500, 503};
+            if (++spoiled % 10 == 0)
+                response.status = refusals[std::size_t(spoiled / 10) % refusals.size()];
         }
         return ready(response);
     }
