@@ -20,6 +20,7 @@ std::vector<Product> searchProducts(const Call& call)
             found[{variation.productName, variation.productId}].push_back(&variation);
     }
     std::vector<Product> products;
+    products.reserve(found.size());
     for (auto& [key, product] : found)
         products.push_back(std::move(product));
     return products;

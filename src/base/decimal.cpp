@@ -57,7 +57,10 @@ std::optional<int> parseExponent(QStringView text)
         return std::nullopt;
     int exponent = 0;
     for (const QChar c : text) {
-        if (!isDigit(c) || (exponent = exponent * 10 + (c.unicode() - u'0')) > maxExponent)
+        if (!isDigit(c))
+            return std::nullopt;
+        exponent = exponent * 10 + (c.unicode() - u'0');
+        if (exponent > maxExponent)
             return std::nullopt;
     }
     return negative ? -exponent : exponent;

@@ -49,6 +49,9 @@ QString textOf(const Json& json, std::string_view key);
 // Strict readers: another JSON type throws `JsonError`.
 const Json& asObject(const Json& json);
 const Json& asArray(const Json& json);
+// They give back what they were given, which must outlive the call.
+const Json& asObject(Json&&) = delete;
+const Json& asArray(Json&&) = delete;
 QString asText(const Json& json);
 bool asBool(const Json& json);
 Number asNumber(const Json& json);

@@ -38,8 +38,10 @@ public:
         HttpResponse response = heard_.value(key);
         if (key.contains(target)) {
             response.body = mutator->spoil(response.body);
-            // Refusals are read too.
-            response.status = ++spoiled % 10 == 0 ? 422 : response.status;
+            // Refusals and breakdowns are read too.
+            static constexpr std::array refusals{422, 401, 404, 500, 503};
+            if (++spoiled % 10 == 0)
+                response.status = refusals[std::size_t(spoiled / 10) % refusals.size()];
         }
         return ready(response);
     }
@@ -118,6 +120,16 @@ TEST_F(BadAnswers, OfTheStoreAndItsSettings)
     PROBE(settings.updateStruck(store, struck));
 }
 
+namespace {
+
+/// What the till sends for a sale is made from the quote.
+Task<Json> saleOf(EnPricingPreviewParam cart, Task<PricingPreviewResult> quote)
+{
+    co_return cart.toSaleJson(co_await quote);
+}
+
+} // namespace
+
 TEST_F(BadAnswers, OfTheCashier)
 {
     RIPos pos(api);
@@ -134,9 +146,60 @@ TEST_F(BadAnswers, OfTheCashier)
     PROBE(pos.openShift("100000"));
     HttpPricingPreview pricing(api);
     const auto priced = PROBE(pricing.preview(cart));
+    PROBE(saleOf(cart, pricing.preview(cart)));
+    Json voucher = cart.toJson();
+    voucher["voucher"] = Json{{"code", "HEMAT5"}};
+    PROBE(pos.checkVoucher(voucher));
+    PROBE(pos.getExchangeItems({}));
+
+    EnPricingPreviewParam held = cart;
+    held.hold = true;
+    PROBE(pos.createTransaction(held.toSaleJson(priced), "held"));
+    const QString bill = *PROBE(pos.getHoldBills({})).transactions->front().id;
+    PROBE(pos.getBillDetail(bill));
+    PROBE(pos.removeBill(bill));
+
     PROBE(pos.createTransaction(cart.toSaleJson(priced), "sold"));
     PROBE(pos.getShiftSummary());
     PROBE(pos.closeShift("147000", 0));
+}
+
+TEST_F(BadAnswers, OfSigningUp)
+{
+    RIAuth auth(api);
+    PROBE(auth.businessTypes());
+    PROBE(auth.provinces());
+    PROBE(auth.cities("32"));
+    PROBE(auth.districts("3273"));
+
+    const QString email = "baru@contoh.id";
+    PROBE(auth.requestRegisterEmailOtp(email, "Dewi"));
+    session->bearer =
+        PROBE(auth.registerAccount({"Dewi", email, "6281233334444", "rahasia123", "rahasia123", "DG-" + code})).token;
+    PROBE(auth.otpRegister());
+    PROBE(auth.verifyOTPRegister(code));
+    PROBE(auth.registerBusiness({"Warung Dewi", "1", "Jl. Setiabudi", {"32"}, {"3273"}, {"327301"}}));
+}
+
+TEST_F(BadAnswers, OfTheProfile)
+{
+    RIAuth auth(api);
+    PROBE(auth.getProfile());
+    PROBE(auth.updateProfile({"Sari"}));
+    const QString password = "rahasia456";
+    PROBE(auth.changePassword({sandbox::demoPassword, password, password}));
+    const QString email = "sari@contoh.id";
+    PROBE(auth.otpEmail({email}));
+    PROBE(auth.changeEmail({email, true, code}));
+    const QString phone = "6281255556666";
+    PROBE(auth.otpPhone({phone}));
+    PROBE(auth.changePhone({phone, code}));
+
+    PROBE(auth.otpPassword(email));
+    PROBE(auth.verifyOTPPassword({.email = email, .twoFactorCode = code}));
+    PROBE(auth.updatePassword({email, sandbox::demoPassword, sandbox::demoPassword, code}));
+    session->bearer = PROBE(auth.login({email, sandbox::demoPassword})).token;
+    PROBE(auth.logout());
 }
 
 TEST_F(BadAnswers, OfTheBackOffice)
@@ -245,6 +308,8 @@ public:
               SyncWorkerOptions{catalog})),
           offline(make_shared<ROfflinePos>(make_shared<RIPos>(api), catalog, guardIn(api, false), db,
                                            [store] { return store; })),
+          online(make_shared<ROfflinePos>(make_shared<RIPos>(api), catalog, guardIn(api, true), db,
+                                          [store] { return store; })),
           store_(std::move(store)),
           cart_(std::move(cart))
     {}
@@ -256,10 +321,26 @@ public:
         co_await offline->getPayments();
         co_await offline->getDiscounts();
         co_await offline->getCustomers({});
+        co_await offline->getCategories({});
         co_await offline->getProducts({.name = "kopi"});
+        co_await offline->getSuggestion("kopi");
         co_await offline->scanBarcode(coffee::barcode);
+        co_await offline->getHoldBills({});
         co_await sales->stockWarnings(store_, cart_);
         co_await sales->preview(store_, cart_);
+    }
+
+    /// What the till keeps of the service's answers, read back once the service is gone.
+    Task<> keepThenRead()
+    {
+        co_await tolerate(online->getSettingPos());
+        co_await offline->getSettingPos();
+        co_await tolerate(online->getCategories({}));
+        co_await offline->getCategories({});
+        co_await tolerate(online->getShiftSummary());
+        co_await offline->getShiftSummary();
+        co_await tolerate(online->getCustomers({}));
+        co_await offline->getCustomers({});
     }
 
     Task<> refreshWhole()
@@ -289,8 +370,17 @@ public:
     const std::shared_ptr<OfflineSales> sales;
     const std::shared_ptr<SyncWorker> worker;
     const std::shared_ptr<RPos> offline;
+    const std::shared_ptr<RPos> online;
 
 private:
+    template <class T>
+    static Task<> tolerate(Task<T> call)
+    {
+        const auto outcome = co_await attempt(std::move(call));
+        if (!outcome && !outcome.template failedWith<Failure>())
+            std::rethrow_exception(outcome.error);
+    }
+
     static std::shared_ptr<ConnectivityGuard> guardIn(const std::shared_ptr<Api>& api, bool online)
     {
         auto guard = ConnectivityGuard::forService(api->baseUrl(), make_shared<FakeConnectivity>());
@@ -304,9 +394,9 @@ private:
 
 } // namespace
 
-class BadDownloads : public BadAnswers {
+class BadOfflineAnswers : public BadAnswers {
 protected:
-    BadDownloads()
+    BadOfflineAnswers()
     {
         await(till->catalog->load(store));
         await(till->refreshWhole());
@@ -315,17 +405,23 @@ protected:
     const std::shared_ptr<Till> till = make_shared<Till>(api, folder.path(), store, cart);
 };
 
-TEST_F(BadDownloads, OfTheCatalogue)
+TEST_F(BadOfflineAnswers, OfTheCatalogue)
 {
     probe([&] { return till->sellAfter(till->refreshWhole()); }, "/offline/catalog");
 }
 
-TEST_F(BadDownloads, OfTheCustomers)
+TEST_F(BadOfflineAnswers, OfTheCustomers)
 {
     probe([&] { return till->sellAfter(till->refreshWhole()); }, "/offline/customers");
 }
 
-TEST_F(BadDownloads, OfTheStockAndTheSaleBatch)
+TEST_F(BadOfflineAnswers, KeptByTheTill)
+{
+    await(RIPos(api).openShift("100000"));
+    PROBE(till->keepThenRead());
+}
+
+TEST_F(BadOfflineAnswers, OfTheStockAndTheSaleBatch)
 {
     PROBE(till->sellAfter(till->catalog->refreshStocks(store)));
     PROBE(till->sellAfter(till->sendOneSale()));

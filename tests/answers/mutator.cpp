@@ -27,7 +27,9 @@ const QByteArrayList& rawValues()
                                        "\"\xC3\x28\xFF\"",
                                        R"("\ud800")",
                                        QByteArray(90, '[') + QByteArray(90, ']'),
+                                       "-1e-99999999999999999999",
                                        QByteArray(100'000, '[') + QByteArray(100'000, ']'),
+                                       QByteArray(R"({"id":)").repeated(100'000) + "1" + QByteArray(100'000, '}'),
                                        QByteArray(R"({"subunits":[)").repeated(45) + QByteArray("]}").repeated(45)};
     return values;
 }

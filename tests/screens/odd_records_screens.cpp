@@ -1,6 +1,8 @@
+#include "core/offline/pricing_preview.h"
 #include "core/routes/base_route.h"
 #include "feature/main/session/c_main.h"
 #include "repository/r_pos/r_pos.h"
+#include "sandbox/seed/grocery.h"
 #include "screens/screen_test.h"
 #include "ui/layer.h"
 #include "ui/scroll.h"
@@ -39,8 +41,10 @@ class OddScreens : public Screens {
 protected:
     void walk(const QString& state, const std::function<void(Json&)>& rewrite)
     {
-        service.tamper = [rewrite](const sandbox::Request& request, sandbox::Response& response) {
-            if (auto json = tryParseJson(response.body); json && !request.path.contains("permission")) {
+        bool rewriting = true;
+        service.tamper = [&rewriting, rewrite](const sandbox::Request& request, sandbox::Response& response) {
+            auto json = tryParseJson(response.body);
+            if (rewriting && json && !request.path.contains("permission")) {
                 rewrite(*json);
                 response.body = dumpJson(*json);
             }
@@ -48,6 +52,9 @@ protected:
         startInShop();
         await(find<RPos>()->openShift("100000"));
         await(find<CMain>()->loadShift());
+        rewriting = false;
+        holdAnOrder();
+        rewriting = true;
 
         for (int tab = 0; tab < 5; ++tab) {
             find<CMain>()->tabIndex = tab;
@@ -62,6 +69,18 @@ protected:
     }
 
 private:
+    /// So that the list of held orders has a card to open.
+    void holdAnOrder()
+    {
+        EnPricingPreviewParam order{.items = {{.key = "line",
+                                               .id = sandbox::demoCoffee::id,
+                                               .productId = sandbox::demoCoffee::productId,
+                                               .qty = "1"}},
+                                    .hold = true};
+        const auto priced = await(find<PricingPreview>()->preview(order));
+        await(find<RPos>()->createTransaction(order.toSaleJson(priced), "held"));
+    }
+
     void visit(const QString& state)
     {
         resize(400);

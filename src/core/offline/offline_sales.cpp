@@ -148,6 +148,7 @@ Task<OutboxRow> OfflineSales::save(OfflineSale sale)
     const qint64 version = co_await catalog->version(sale.storeId);
 
     std::vector<StockLine> stock;
+    stock.reserve(quoted.lines.size());
     for (const OfflineLineQuote& line : quoted.lines)
         stock.push_back({line.variationId, line.baseQty});
     OutboxRow row{.clientId = sale.clientId,

@@ -131,6 +131,7 @@ Task<SuggestionResponseModel> ROfflinePos::offlineSuggestions(QString store, QSt
 {
     const ProductPage page = co_await catalog_->products(store, {.name = name, .limit = suggestionCount});
     std::vector<SuggestionModel> suggestions;
+    suggestions.reserve(page.products.size());
     for (const ProductModel& product : page.products)
         suggestions.push_back({product.id, product.name});
     co_return SuggestionResponseModel{std::move(suggestions)};

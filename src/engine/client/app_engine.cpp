@@ -10,6 +10,7 @@ AppEngine::AppEngine(const AppProject& project)
     const std::string icuData = project.icuDataPath.string();
     const std::string appLibrary = project.appLibraryPath.string();
     std::vector<const char*> arguments;
+    arguments.reserve(project.entryPointArguments.size());
     for (const std::string& argument : project.entryPointArguments)
         arguments.push_back(argument.c_str());
 

@@ -11,17 +11,17 @@ Task<std::vector<DeviceModel>> RIDevice::getDevices()
 
 Task<> RIDevice::storeDevice(DeviceModel device)
 {
-    return db_->storeDevice(std::move(device));
+    return db_->storeDevice(device);
 }
 
 Task<> RIDevice::updateDevice(DeviceModel device)
 {
-    return db_->updateDevice(std::move(device));
+    return db_->updateDevice(device);
 }
 
 Task<> RIDevice::deleteDevice(DeviceModel device)
 {
-    return db_->deleteDevice(std::move(device));
+    return db_->deleteDevice(device);
 }
 
 } // namespace dg

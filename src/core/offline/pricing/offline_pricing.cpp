@@ -98,6 +98,7 @@ std::vector<Decimal> afterDiscount(std::vector<Decimal> subtotals, const Decimal
     if (whole.sign() <= 0)
         return subtotals;
     std::vector<Decimal> weights;
+    weights.reserve(subtotals.size());
     for (const Decimal& subtotal : subtotals)
         weights.push_back(OfflinePricing::divide(discount * subtotal, whole));
     const auto shares = OfflinePricing::apportion(weights, discount);
@@ -111,6 +112,7 @@ std::vector<Decimal> afterDiscount(std::vector<Decimal> subtotals, const Decimal
 OfflineQuote OfflinePricing::quote(const OfflinePricingInput& input)
 {
     std::vector<Priced> priced;
+    priced.reserve(input.lines.size());
     for (const OfflineLine& line : input.lines)
         priced.emplace_back(line, input.levelPrices);
 
@@ -118,6 +120,7 @@ OfflineQuote OfflinePricing::quote(const OfflinePricingInput& input)
     quote.applied = applyPromotions(input, priced);
 
     std::vector<Decimal> netAmounts;
+    netAmounts.reserve(priced.size());
     for (const Priced& line : priced)
         netAmounts.push_back(line.netPrice() * line.baseQty);
     const std::vector<Decimal> subtotals = wholeAmounts(netAmounts);

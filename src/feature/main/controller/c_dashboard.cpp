@@ -7,7 +7,7 @@ namespace dg {
 Task<> CDashboard::onGetData()
 {
     if (auto answer = co_await track(status, rMain_->getDashboard(Clock::today())))
-        dashboard = std::move(*answer);
+        dashboard = answer;
 }
 
 Task<> CDashboard::onGetRecent()

@@ -147,13 +147,8 @@ QWidget* WKeys(const QString& keys)
 {
     const bool joined = keys.contains(u'+') && keys.size() > 1;
     Children caps;
-    for (QString piece : keys.split(joined ? QString("+") : QString(" "), Qt::SkipEmptyParts)) {
-#ifdef Q_OS_MACOS
-        if (piece == "Ctrl")
-            piece = "⌘";
-#endif
+    for (const QString& piece : keys.split(joined ? QString("+") : QString(" "), Qt::SkipEmptyParts))
         caps.push_back(WKeyCap(piece));
-    }
     return wrap(4, caps);
 }
 

@@ -202,7 +202,7 @@ Task<std::optional<SaleResult>> CPayment::pay()
     if (isPaying())
         co_return std::nullopt;
     if (const auto reason = refusal()) {
-        WSnackBar::show(*reason, WSnackBarType::warning);
+        WSnackBar::show(reason, WSnackBarType::warning);
         co_return std::nullopt;
     }
     // Taken now: what is typed while the payment runs must not change what is sold.

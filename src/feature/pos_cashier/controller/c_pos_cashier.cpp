@@ -370,7 +370,7 @@ Task<> CPosCashier::loadDefaultCustomer()
             defaultCustomer_ = all.front();
         if (!customer() && defaultCustomer_)
             customer = defaultCustomer_;
-    } catch (...) {
+    } catch (const Failure&) {
     }
 }
 

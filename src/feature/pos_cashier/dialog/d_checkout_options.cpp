@@ -331,7 +331,7 @@ QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier)
             row({.gap = 8},
                 {mark, expanded(text(std::move(label), {.size = 13, .weight = 600, .maxLines = 1})), clear}));
     };
-    const auto c = cashier;
+    const auto& c = cashier;
     auto* points = button(
         icons::stars,
         [c] {

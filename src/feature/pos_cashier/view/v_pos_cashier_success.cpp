@@ -47,7 +47,7 @@ Children onlineRows(const PosSuccessArgs& args)
     const SaleDetailHeaderModel header = detail.details.orEmpty();
     Children rows{WInfoRow("No. Transaksi", orDash(header.noRef.plain()))};
     if (const auto time = header.createdDate.orEmpty().fullDatetime.plain())
-        rows.push_back(WInfoRow("Waktu", Formatter::dateTime(*time)));
+        rows.push_back(WInfoRow("Waktu", Formatter::dateTime(time)));
     rows.push_back(WInfoRow("Pelanggan", orDash(header.customer.orEmpty().name.plain())));
     if (args.paidWith) {
         rows.push_back(WInfoRow("Metode Pembayaran", args.paidWith->method));

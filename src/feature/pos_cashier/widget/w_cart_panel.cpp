@@ -185,7 +185,7 @@ QWidget* WCartLine(const std::shared_ptr<CPosCashier>& c, const QString& key)
         {.size = 14, .weight = 600});
     auto* qty =
         box({.width = 32}, text(QString::number(line->qty), {.size = 15, .weight = 800, .color = colors::primary}));
-    const EnPosCart shown = *line;
+    const EnPosCart& shown = *line;
     return pressable({.onTap = [c, shown] { DEditCart::show(c, shown); }, .name = orDash(line->product.name)},
                      BoxStyle{.padding = {16, 12}}, row({.gap = 8}, {qty, expanded(texts), amount}));
 }
@@ -331,7 +331,7 @@ private:
              variation.isEmpty() ? nullptr : caption(variation, 1),
              unit.isEmpty() ? nullptr : text("Satuan: " + unit.toUpper(), {.size = 12, .color = colors::warning}),
              price});
-        const EnPosCart shown = line;
+        const EnPosCart& shown = line;
         auto* more = menuButton(
             {.toolTip = "Lainnya", .size = 32},
             std::vector<MenuItem>{{.label = "Ubah item", .icon = icons::edit.outlined()},
@@ -421,7 +421,7 @@ private:
                 index = int(at);
         }
         const auto c = c_;
-        const EnPosCart shown = line;
+        const EnPosCart& shown = line;
         return dropdown({.id = "deskLine.unit." + key_, .value = index >= 0 ? names[index] : QString(), .height = 40},
                         names, [c, shown](int at) {
                             const auto unit = shown.units().at(std::size_t(at));

@@ -14,7 +14,7 @@ using namespace ui;
 
 QString formatPriceText(const QString& text)
 {
-    const QString trimmed = text.trimmed();
+    QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return "-";
     static const QRegularExpression separator(QStringLiteral("\\s*[-\u2013]\\s*"));
@@ -104,7 +104,7 @@ QWidget* WPosProductGrid(const std::shared_ptr<CPosCashier>& cashier, bool table
 
 QString deskPrice(const QString& text)
 {
-    const QString formatted = formatPriceText(text);
+    QString formatted = formatPriceText(text);
     const QString separator = QStringLiteral(" \u2013 ");
     const QStringList parts = formatted.split(separator);
     if (parts.size() != 2)

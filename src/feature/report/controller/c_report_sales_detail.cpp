@@ -24,7 +24,7 @@ CReportSalesDetail::CReportSalesDetail(Args args)
 Task<> CReportSalesDetail::load()
 {
     if (auto answer = co_await track(status, rReport_->getSaleDetail(id)))
-        detail = std::move(*answer);
+        detail = std::move(answer);
 }
 
 bool CReportSalesDetail::isVoid() const

@@ -85,6 +85,7 @@ QWidget* kpis(const Analytics& c)
 std::vector<double> numbers(const std::vector<Number>& values)
 {
     std::vector<double> result;
+    result.reserve(values.size());
     for (const Number& value : values)
         result.push_back(double(value));
     return result;
@@ -142,6 +143,7 @@ QWidget* topCard(const Analytics& c)
         if (products.empty())
             return WReportEmpty("Belum ada produk terjual bulan ini.");
         std::vector<WChartPart> parts;
+        parts.reserve(products.size());
         for (const ProductTrendModel& product : products)
             parts.push_back(
                 {orDash(product.name), numberOr0(product.sell),

@@ -22,7 +22,7 @@ QWidget* note(Icon symbol, const QString& message, QWidget* below = nullptr)
 
 QWidget* WReportCard(const WReportCardOptions& options)
 {
-    const auto o = options;
+    const auto& o = options;
     auto* title = column({.gap = 2}, {text(o.title, {.size = 16, .weight = 700, .maxLines = 1}),
                                       text(o.subtitle, {.size = 12.5, .color = colors::muted, .maxLines = 2})});
     QWidget* action = nullptr;
