@@ -8,12 +8,16 @@ namespace dg {
 namespace {
 
 constexpr Duration minimumDelay = 2s;
+constexpr Duration restoreDelay = 50ms;
 
 } // namespace
 
 Task<SessionStart> CSplashScreen::start()
 {
     const auto shownLongEnough = delay(minimumDelay);
+    // The keyring's library loads on the first read: let the splash page be on the screen before that. The page stays
+    // for longer than this anyway.
+    co_await delay(restoreDelay);
     const SessionStart start = (co_await attempt(oMain_->restore())).value.value_or(SessionStart::login);
     co_await shownLongEnough;
 
