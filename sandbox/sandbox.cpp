@@ -15,6 +15,19 @@ Response listing(const std::list<Request>& requests)
     return Response::raw(200, lines, {{"Content-Type", "text/plain"}});
 }
 
+/// The keyed sales of the first store, one a line: key, number, total and what was handed over.
+Response keyedSales(Shop& shop)
+{
+    QByteArray lines;
+    for (const Sale& sale : shop.stores.front().ledger.sales) {
+        if (!sale.key.isEmpty())
+            lines +=
+                QStringList{sale.key, sale.number, sale.total.toString(), sale.paid().toString()}.join(u' ').toUtf8()
+                + '\n';
+    }
+    return Response::raw(200, lines, {{"Content-Type", "text/plain"}});
+}
+
 } // namespace
 
 Sandbox::Sandbox(SandboxOptions options)
@@ -83,6 +96,8 @@ void Sandbox::serve(const Request& request, const Reply& reply)
         return reply.send(control(request));
     if (request.path == "/sandbox/requests")
         return reply.send(listing(requests_));
+    if (request.path == "/sandbox/sales")
+        return reply.send(keyedSales(*shop_));
 
     requests_.push_back(request);
     if (requests_.size() > 4000)

@@ -23,7 +23,8 @@ struct SandboxOptions {
 /// The stand-in for the service.
 ///
 /// Over HTTP, POST /sandbox/down, /up, /slow?ms=N, /status?code=N, /drop and /cut set a fault; each takes `path` and
-/// `times` too. GET /sandbox/requests lists the method and path of what has arrived.
+/// `times` too. GET /sandbox/requests lists the method and path of what has arrived,
+/// and GET /sandbox/sales the key, number, total and paid amount of each keyed sale.
 class Sandbox {
 public:
     explicit Sandbox(SandboxOptions options = {});

@@ -1,3 +1,4 @@
+#include "base/http.h"
 #include "sandbox/state/catalog_json.h"
 #include "sandbox/state/shift_totals.h"
 #include "support/service_test.h"
@@ -63,6 +64,21 @@ TEST_F(GroceryTest, ACatalogueFileReplacesTheFirstStoresOwn)
     ASSERT_EQ(loaded.customers.size(), 1u);
     EXPECT_EQ(loaded.customers.front().id, "7");
     EXPECT_EQ(loaded.customers.front().levelId, "gold");
+}
+
+TEST_F(GroceryTest, TheKeyedSalesAreListedWithWhatWasHandedOver)
+{
+    const Variation& coffee = store.catalog.variations[0];
+    store.record({.key = "mob-1",
+                  .time = Clock::now(),
+                  .lines = {SaleLine::of(coffee, 1)},
+                  .total = Decimal(23500),
+                  .payments = {{store.catalog.paymentMethods.front(), Decimal(50000)}}});
+    const Sale& last = store.sales().back();
+
+    const auto client = std::make_shared<HttpClient>();
+    const HttpResponse answer = await(client->send({.url = QUrl(service.origin() + "/sandbox/sales")}));
+    EXPECT_EQ(answer.body, "mob-1 " + last.number.toUtf8() + " 23500 50000\n");
 }
 
 } // namespace dg::test
