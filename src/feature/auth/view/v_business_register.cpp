@@ -15,7 +15,7 @@ namespace {
 using Items = Observable<std::vector<IdNameModel>>;
 using Choice = Observable<std::optional<IdNameModel>>;
 
-struct PickerSpec {
+struct PickerSetup {
     QString id;
     Icon icon;
     Prop<QString> hint;
@@ -35,40 +35,40 @@ Task<std::vector<IdNameModel>> matching(std::vector<IdNameModel> options, QStrin
     co_return options;
 }
 
-Task<> pick(PickerSpec spec)
+Task<> pick(PickerSetup setup)
 {
-    const auto options = (*spec.options)();
+    const auto options = (*setup.options)();
     const auto picked = co_await showSearchPicker<IdNameModel>(
-        {.title = spec.title,
+        {.title = setup.title,
          .load = [options](QString query) { return matching(options, std::move(query)); },
          .label = [](const IdNameModel& item) { return item.name; }});
     if (picked)
-        spec.onPick(*picked);
+        setup.onPick(*picked);
 }
 
-QWidget* pickerFieldOf(const PickerSpec& spec)
+QWidget* pickerFieldOf(const PickerSetup& setup)
 {
     // Built anew when the choice, the options or the state change, so that an old message goes.
-    const auto key = [spec] {
-        const auto& chosen = (*spec.chosen)();
-        return QString("%1|%2|%3").arg(chosen ? chosen->id : "").arg((*spec.options)().size()).arg(spec.enabled());
+    const auto key = [setup] {
+        const auto& chosen = (*setup.chosen)();
+        return QString("%1|%2|%3").arg(chosen ? chosen->id : "").arg((*setup.options)().size()).arg(setup.enabled());
     };
-    return keyed(key, [spec](const QString&) {
-        auto* trailing = when(spec.loading, [] { return spinner({.size = 16, .stroke = 2}); });
-        return pickerField({.id = spec.id,
-                            .hint = spec.hint(),
-                            .value = [spec] { return (*spec.chosen)() ? (*spec.chosen)()->name : QString(); },
-                            .icon = spec.icon,
+    return keyed(key, [setup](const QString&) {
+        auto* trailing = when(setup.loading, [] { return spinner({.size = 16, .stroke = 2}); });
+        return pickerField({.id = setup.id,
+                            .hint = setup.hint(),
+                            .value = [setup] { return (*setup.chosen)() ? (*setup.chosen)()->name : QString(); },
+                            .icon = setup.icon,
                             .suffix = trailing,
                             .onTap =
-                                [spec] {
-                                    if (spec.enabled() && !spec.loading())
-                                        pick(spec);
+                                [setup] {
+                                    if (setup.enabled() && !setup.loading())
+                                        pick(setup);
                                 },
-                            .validator = [spec]() -> ErrorText {
-                                return (*spec.chosen)() ? std::nullopt : ErrorText(spec.emptyMessage);
+                            .validator = [setup]() -> ErrorText {
+                                return (*setup.chosen)() ? std::nullopt : ErrorText(setup.emptyMessage);
                             },
-                            .enabled = spec.enabled});
+                            .enabled = setup.enabled});
     });
 }
 
