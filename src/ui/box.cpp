@@ -10,12 +10,7 @@ class Box final : public Container {
 public:
     Box(const BoxStyle& style, QWidget* child) : model_{style, attach(this, child)} {}
 
-    void restyle(const BoxStyle& style)
-    {
-        model_.style = style;
-        relayout(this);
-        update();
-    }
+    void restyle(const BoxStyle& style) { model_.restyle(this, style); }
 
     bool isEmpty() const override { return model_.child && ui::isEmpty(model_.child) && !model_.style.height; }
     bool isRigid() const override { return model_.style.width > 0; }
@@ -143,6 +138,19 @@ void BoxModel::paint(QPainter& painter, const QRectF& bounds) const
     painter.setPen(hasBorder ? QPen(style.border, style.borderWidth) : QPen(Qt::NoPen));
     painter.setBrush(style.color.alpha() > 0 ? QBrush(style.color) : QBrush());
     painter.drawPath(path);
+}
+
+void BoxModel::restyle(QWidget* owner, const BoxStyle& next)
+{
+    if (next == style)
+        return;
+    const bool paintOnly = next.padding == style.padding && next.width == style.width && next.height == style.height
+                           && next.minWidth == style.minWidth && next.minHeight == style.minHeight
+                           && next.align == style.align;
+    style = next;
+    if (!paintOnly)
+        relayout(owner);
+    owner->update();
 }
 
 QWidget* box(const BoxStyle& style, QWidget* child)

@@ -25,6 +25,8 @@ struct Radius {
 
     double top;
     double bottom;
+
+    bool operator==(const Radius&) const = default;
 };
 
 /// Fully rounded ends.
@@ -45,6 +47,8 @@ struct BoxStyle {
     int minHeight = 0;
     /// On an axis that this does not name, the child fills the box.
     Qt::Alignment align;
+
+    bool operator==(const BoxStyle&) const = default;
 };
 
 /// The geometry and the paint of a box, for the widgets that are one.
@@ -53,6 +57,9 @@ struct BoxModel {
     int measureHeight(int width) const;
     void arrange(const QRect& bounds) const;
     void paint(QPainter& painter, const QRectF& bounds) const;
+    /// Takes `next`, and asks for only the layout and paint that it changes: a list of many of these restyles on
+    /// each change of what they watch.
+    void restyle(QWidget* owner, const BoxStyle& next);
 
     BoxStyle style;
     QWidget* child = nullptr;

@@ -26,11 +26,7 @@ Pressable::Pressable(const PressOptions& options, const Prop<BoxStyle>& style, Q
         if (onTap)
             onTap();
     });
-    style.bind(this, [this](const BoxStyle& value) {
-        model_.style = value;
-        relayout(this);
-        update();
-    });
+    style.bind(this, [this](const BoxStyle& value) { model_.restyle(this, value); });
     options.enabled.bind(this, [this](bool enabled) { enable(enabled); });
     if (options.checked) {
         setCheckable(true);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QStaticText>
 #include <QTextLayout>
 
 #include <cmath>
@@ -41,6 +42,7 @@ public:
         for (const QString& line : content_.split(QChar::LineSeparator))
             advance_ = std::max(advance_, int(std::ceil(QFontMetricsF(font_).horizontalAdvance(line))));
         linesWidth_ = -1;
+        paintedWidth_ = -1;
         relayout(this);
         update();
     }
@@ -84,21 +86,41 @@ private:
 
     void paintEvent(QPaintEvent*) override
     {
-        QFont font = font_;
-        while (fits_ && font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(content_) > width())
-            font.setPixelSize(font.pixelSize() - 1);
-        const QFontMetricsF metrics(font);
-
+        if (paintedWidth_ != width())
+            prepare();
         QPainter painter(this);
-        painter.setFont(font);
+        painter.setFont(paintedFont_);
         painter.setPen(color_);
-        double baseline = std::round((lineHeight_ + metrics.ascent() - metrics.descent()) / 2);
+        for (const Painted& line : painted_)
+            painter.drawStaticText(line.at, line.text);
+    }
+
+    /// Shapes the lines once for this width: shaping is most of a text's paint, and a list repaints often.
+    void prepare()
+    {
+        paintedWidth_ = width();
+        paintedFont_ = font_;
+        while (fits_ && paintedFont_.pixelSize() > 6
+               && QFontMetricsF(paintedFont_).horizontalAdvance(content_) > width())
+            paintedFont_.setPixelSize(paintedFont_.pixelSize() - 1);
+        const QFontMetricsF metrics(paintedFont_);
+        painted_.clear();
+        double top = std::round((lineHeight_ + metrics.ascent() - metrics.descent()) / 2) - metrics.ascent();
         for (const QString& line : lines(width())) {
+            QStaticText shaped(line);
+            shaped.setTextFormat(Qt::PlainText);
+            shaped.setPerformanceHint(QStaticText::AggressiveCaching);
+            shaped.prepare({}, paintedFont_);
             const double free = align_ == Qt::AlignLeft ? 0 : width() - metrics.horizontalAdvance(line);
-            painter.drawText(QPointF(align_ == Qt::AlignRight ? free : free / 2, baseline), line);
-            baseline += lineHeight_;
+            painted_.push_back({QPointF(align_ == Qt::AlignRight ? free : free / 2, top), std::move(shaped)});
+            top += lineHeight_;
         }
     }
+
+    struct Painted {
+        QPointF at;
+        QStaticText text;
+    };
 
     QFont font_;
     Qt::AlignmentFlag align_;
@@ -110,6 +132,9 @@ private:
     int advance_ = 0;
     mutable QStringList lines_;
     mutable int linesWidth_ = -1;
+    std::vector<Painted> painted_;
+    QFont paintedFont_;
+    int paintedWidth_ = -1;
 };
 
 class IconView final : public Container {
