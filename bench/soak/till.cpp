@@ -308,7 +308,8 @@ private:
             if (forgetful)
                 cashier_->pendingSale.reset();
             waitFor("the price", 60s, [&] { return payment->priced().has_value() && !payment->refusal(); });
-            lastKey_ = cashier_->pendingSale.checkoutKey.keyFor(payment->param().toSaleJson(*payment->priced()));
+            lastKey_ = cashier_->pendingSale.keyFor(payment->param().toSaleJson(*payment->priced()),
+                                                    cashier_->currentParam().signature());
             journal_.write(QString("try %1 %2 %3").arg(number).arg(lastKey_).arg(life_));
             say(QString("pay %1").arg(number));
             tapNow("pay.submit");

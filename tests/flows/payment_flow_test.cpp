@@ -78,6 +78,21 @@ protected:
         fill("pay.amount", amount);
         click("pay.submit");
     }
+
+    /// The service records a sale, and the till is gone before its answer. Gives the sale's key.
+    QString leaveUnanswered()
+    {
+        // Never answered: the till that asked is gone, as a killed one would be.
+        service.inject(Fault::hold("/transactions/create").once());
+        payCashByKeys("50000");
+        const QString key = lastRequest("/transactions/create").headers.value("Idempotency-Key").value_or("");
+        start();
+        await(find<CMain>()->loadShift());
+        find<CMain>()->tabIndex = 2;
+        settle();
+        cashier = findController<CPosCashier>();
+        return key;
+    }
 };
 
 TEST_F(TillFlow, ACashSaleGivesChangeAndPrintsItsReceipt)
@@ -131,6 +146,43 @@ TEST_F(TillFlow, ASaleCommittedWithoutAnAnswerIsStoredOfflineUnderItsKey)
     click("Tutup Kasir");
     EXPECT_EQ(find<CMain>()->shiftState(), ShiftState::closed);
     EXPECT_TRUE(shows("Kasir Masih Tutup"));
+}
+
+TEST_F(TillFlow, ASaleLeftUnansweredByARestartIsPaidUnderItsKey)
+{
+    const QString key = leaveUnanswered();
+    ASSERT_EQ(cashier->cart().size(), 1u);
+    // Whatever is typed now, it is the same sale.
+    payCashByKeys("100000");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_EQ(lastRequest("/transactions/create").headers.value("Idempotency-Key"), key);
+    ASSERT_EQ(keyedSales().size(), 1u);
+    EXPECT_EQ(keyedSales()[0].key, key);
+
+    // The next cart is another sale.
+    click("Transaksi Baru");
+    fill("posDesk.search", coffee::barcode);
+    press(Qt::Key_Return);
+    payCashByKeys("50000");
+    EXPECT_EQ(keyedSales().size(), 2u);
+}
+
+TEST_F(TillFlow, ASaleLeftUnansweredByARestartIsStoredOfflineUnderItsKey)
+{
+    service.inject(Fault::down("/transactions/create"));
+    const QString key = leaveUnanswered();
+    ASSERT_EQ(cashier->cart().size(), 1u);
+    payCashByKeys("50000");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_TRUE(await(find<OfflineDb>()->outboxRow(key)).has_value());
+
+    service.recover();
+    await(find<ConnectivityGuard>()->refresh());
+    await(find<SyncWorker>()->runSync());
+    settle();
+    EXPECT_EQ(await(OfflineLock::unsent()), 0);
+    ASSERT_EQ(keyedSales().size(), 1u);
+    EXPECT_EQ(keyedSales()[0].key, key);
 }
 
 TEST_F(TillFlow, AShiftOpensOnlyWithAnAmount)

@@ -218,10 +218,14 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
 {
     PendingSale& pending = oCashier->pendingSale;
     const Json body = paramFor(tap.method, tap.amount).toSaleJson(price);
-    const QString key = pending.checkoutKey.keyFor(body);
+    const QString cart = cartSignature();
+    const QString key = pending.keyFor(body, cart);
     if (auto row = co_await queued(key))
         co_return alreadyStored(tap, std::move(*row));
 
+    // On the disk before it leaves: after a kill that comes before the answer, the restored cart is paid under this key.
+    pending.begin(key, cart);
+    co_await oCashier->keepPendingSale();
     auto answer = co_await attempt(rPos_->createTransaction(body, key));
     if (answer) {
         completed(tap);
@@ -234,14 +238,15 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
         co_return sale;
     }
 
-    if (const auto client = answer.failedWith<ClientFailure>(); client && client->statusCode == unprocessable)
-        if (auto row = co_await queued(key))
-            co_return alreadyStored(tap, std::move(*row));
+    if (const auto client = answer.failedWith<ClientFailure>()) {
+        if (client->statusCode == unprocessable)
+            if (auto row = co_await queued(key))
+                co_return alreadyStored(tap, std::move(*row));
+        pending.refused();
+    }
 
+    // Otherwise the service may have recorded it: an offline sale carries the same key.
     if (offline_ && isServerUnreachable(answer.error)) {
-        // The service may have recorded it: an offline sale must carry the same key.
-        pending.pendingKey = key;
-        pending.pendingCart = cartSignature();
         if (guard_)
             co_await reportUnreachable(guard_, answer.error);
         co_await refreshPrices(tap);
@@ -278,7 +283,8 @@ Task<std::optional<SaleResult>> CPayment::payOffline(Tap tap, PricingPreviewResu
         co_return refused(*refusedWith, WSnackBarType::danger);
 
     PendingSale& pending = oCashier->pendingSale;
-    const bool sameCart = pending.pendingKey && pending.pendingCart == cartSignature();
+    const QString cart = cartSignature();
+    const bool sameCart = pending.pendingKey && pending.pendingCart == cart;
     if (!confirmed && !sameCart && guard_) {
         if (co_await guard_->refresh(probeTimeout) == ServerStatus::online) {
             co_await refreshPrices(tap);
@@ -286,8 +292,12 @@ Task<std::optional<SaleResult>> CPayment::payOffline(Tap tap, PricingPreviewResu
                               WSnackBarType::info);
         }
     }
-    const QString clientId =
-        sameCart ? *pending.pendingKey : pending.checkoutKey.keyFor(paramFor(tap.method, tap.amount).toSaleJson(price));
+    const QString clientId = pending.keyFor(paramFor(tap.method, tap.amount).toSaleJson(price), cart);
+    // A restart between storing it and clearing the cart must find it stored.
+    if (auto row = co_await queued(clientId))
+        co_return alreadyStored(tap, std::move(*row));
+    pending.begin(clientId, cart);
+    co_await oCashier->keepPendingSale();
     auto stored = co_await attempt(storeOffline(tap, price, *storeId, clientId));
     if (!stored)
         co_return refused(messageOf(stored.error), WSnackBarType::danger);

@@ -368,15 +368,20 @@ Task<> CPosCashier::loadDefaultCustomer()
             defaultCustomer_ = *marked;
         else if (!all.empty())
             defaultCustomer_ = all.front();
-        if (!customer() && defaultCustomer_)
+        if (!customer() && defaultCustomer_) {
+            // A restored cart that was being paid stays the cart of that attempt.
+            const bool pending = pendingSale.pendingKey && pendingSale.pendingCart == currentParam().signature();
             customer = defaultCustomer_;
+            if (pending)
+                pendingSale.pendingCart = currentParam().signature();
+        }
     } catch (const Failure&) {
     }
 }
 
 // The saved cart.
 
-Task<> CPosCashier::saveLocalCart()
+Task<> CPosCashier::saveLocalCart(bool surely)
 {
     const auto store = oMain->storeId();
     if (!store)
@@ -388,9 +393,9 @@ Task<> CPosCashier::saveLocalCart()
             co_return;
         }
         // Written off the UI thread: a long cart would otherwise hold up the next scan.
-        const QByteArray document =
-            co_await Worker::shared().run([lines = cart(), bill = parentBillId(), person = customer(), tax = taxOn(),
-                                           service = serviceOn(), amount = shipping()] {
+        const QByteArray document = co_await Worker::shared().run(
+            [lines = cart(), bill = parentBillId(), person = customer(), tax = taxOn(), service = serviceOn(),
+             amount = shipping(), pending = pendingSale.toJson()] {
                 Json all = Json::array();
                 for (const EnPosCart& line : lines)
                     all.push_back(line.toJson());
@@ -402,13 +407,20 @@ Task<> CPosCashier::saveLocalCart()
                 made["tax_on"] = tax;
                 made["service_on"] = service;
                 made["shipping"] = amount;
+                if (!pending.is_null())
+                    made["pending_sale"] = pending;
                 return dumpJson(made);
             });
-        // A later save or a deletion has taken over.
-        if (number == saveSeq_)
+        // A later save or a deletion has taken over, unless this one must be on the disk when it ends.
+        if (surely || number == saveSeq_)
             co_await oMain->db->storeCartText(*store, document);
     } catch (const Failure&) {
     }
+}
+
+Task<> CPosCashier::keepPendingSale()
+{
+    co_await saveLocalCart(true);
 }
 
 Task<> CPosCashier::deleteLocalCart()
@@ -465,9 +477,14 @@ Task<> CPosCashier::restoreLocalCart()
                 if (line.is_object())
                     lines.push_back(EnPosCart::fromJson(line));
         }
+        // Before the cart, whose change saves it again: the attempt must stay in what is saved.
+        const Json pending = member("pending_sale");
+        pendingSale.restore(pending, {});
         cart = std::move(lines);
+        pendingSale.restore(pending, currentParam().signature());
     } catch (...) {
         quiet_ = false;
+        pendingSale.reset();
         deleteLocalCart();
     }
 }

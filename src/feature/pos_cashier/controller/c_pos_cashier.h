@@ -98,6 +98,8 @@ public:
     Task<bool> restoreBill(BillDetailResponseModel detail, bool replace = false);
     void clearCart();
     void finishSale();
+    /// Saves the cart with `pendingSale`, and ends when it is on the disk.
+    Task<> keepPendingSale();
     Task<> loadHoldCount();
     /// While an order is being held the cart takes no edits.
     bool isHolding() const { return holdStatus->isLoading(); }
@@ -142,7 +144,8 @@ private:
 
     Task<> start();
     Task<> restoreLocalCart();
-    Task<> saveLocalCart();
+    /// `surely` writes it even when a later save has begun.
+    Task<> saveLocalCart(bool surely = false);
     Task<> deleteLocalCart();
     void onCheckoutChanged();
     void resetSwitches();
