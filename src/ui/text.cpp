@@ -112,7 +112,7 @@ private:
             shaped.setPerformanceHint(QStaticText::AggressiveCaching);
             shaped.prepare({}, paintedFont_);
             const double free = align_ == Qt::AlignLeft ? 0 : width() - metrics.horizontalAdvance(line);
-            painted_.push_back({QPointF(align_ == Qt::AlignRight ? free : free / 2, top), std::move(shaped)});
+            painted_.push_back({QPointF(align_ == Qt::AlignRight ? free : free / 2, top), shaped});
             top += lineHeight_;
         }
     }
