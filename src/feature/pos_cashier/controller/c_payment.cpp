@@ -223,7 +223,7 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
     if (auto row = co_await queued(key))
         co_return alreadyStored(tap, std::move(*row));
 
-    // On the disk before it leaves: after a kill that comes before the answer, the restored cart is paid under this key.
+    // On the disk before it leaves: after a kill before the answer, the restored cart is paid under this key.
     pending.begin(key, cart);
     co_await oCashier->keepPendingSale();
     auto answer = co_await attempt(rPos_->createTransaction(body, key));

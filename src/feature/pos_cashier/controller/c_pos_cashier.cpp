@@ -393,9 +393,9 @@ Task<> CPosCashier::saveLocalCart(bool surely)
             co_return;
         }
         // Written off the UI thread: a long cart would otherwise hold up the next scan.
-        const QByteArray document = co_await Worker::shared().run(
-            [lines = cart(), bill = parentBillId(), person = customer(), tax = taxOn(), service = serviceOn(),
-             amount = shipping(), pending = pendingSale.toJson()] {
+        const QByteArray document =
+            co_await Worker::shared().run([lines = cart(), bill = parentBillId(), person = customer(), tax = taxOn(),
+                                           service = serviceOn(), amount = shipping(), pending = pendingSale.toJson()] {
                 Json all = Json::array();
                 for (const EnPosCart& line : lines)
                     all.push_back(line.toJson());
