@@ -215,6 +215,10 @@ TEST_F(Screens, BackOfficeLongNames)
     shoot("count-long-names");
     click("Selanjutnya");
     shoot("review-long-names");
+
+    open("/salary/list");
+    click("Februari 2026");
+    shoot("long-names", 1300);
     service.tamper = {};
 }
 
