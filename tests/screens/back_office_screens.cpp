@@ -200,6 +200,10 @@ TEST_F(Screens, BackOfficeLongNames)
         }
     };
     startInShop();
+    open("/customer/list");
+    click("Nur Aisyah" + longer);
+    click("Bon lama (saldo awal)");
+    shoot("long-names");
     open("/opening-balance/list");
     click("opening-card-opening-3");
     shoot("long-names");
