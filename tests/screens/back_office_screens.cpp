@@ -226,4 +226,15 @@ TEST_F(Screens, BackOfficeLongNames)
     service.tamper = {};
 }
 
+TEST_F(Screens, BackOfficeSaved)
+{
+    startInShop();
+    open("/salary/kasbon");
+    click("Ajukan kasbon");
+    fill("kasbon.amount", "250000");
+    fill("kasbon.subject", "Beli seragam");
+    click("kasbon.save");
+    shoot("saved");
+}
+
 } // namespace dg::test
