@@ -235,6 +235,9 @@ TEST_F(Screens, BackOfficeSaved)
     fill("kasbon.subject", "Beli seragam");
     click("kasbon.save");
     shoot("saved");
+
+    open("/opening-balance/list");
+    shoot("all", 1300);
 }
 
 } // namespace dg::test
