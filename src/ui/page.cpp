@@ -91,7 +91,8 @@ QWidget* sideBySide(const NavigationOptions& options, int index)
 QWidget* page(const PageOptions& options, QWidget* body)
 {
     if (options.fab)
-        body = stack({body, floating(Qt::AlignRight | Qt::AlignBottom, 20, options.fab)});
+        body =
+            stack({body, floating(Qt::AlignRight | Qt::AlignBottom, 20, named("page.fab", new Wrapper(options.fab)))});
     auto* foot = options.bottomBar ? named("page.bottomBar", new Wrapper(options.bottomBar)) : nullptr;
     return box({.color = options.background}, column({}, {bar(options), expanded(new Wrapper(body)), foot}));
 }

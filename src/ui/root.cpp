@@ -103,14 +103,21 @@ void Root::arrangeSnackBar()
     if (!snackBar_)
         return;
     int bottom = height();
+    const int barWidth = std::min(width() - 32, std::clamp(naturalWidth(snackBar_), 368, 560));
+    const int left = (width() - barWidth) / 2;
     if (const Layer* layer = Navigator::topLayer()) {
         for (const QWidget* bar : layer->findChildren<QWidget*>("page.bottomBar"))
             bottom -= bar->isVisible() ? bar->height() : 0;
+        // In a narrow window the message would hide the floating button, so it stands above it.
+        for (const QWidget* fab : layer->findChildren<QWidget*>("page.fab")) {
+            const QRect area(fab->mapTo(this, QPoint()), fab->size());
+            if (fab->isVisible() && !area.isEmpty() && area.left() < left + barWidth && area.top() < bottom)
+                bottom = area.top();
+        }
     }
-    const int barWidth = std::min(width() - 32, std::clamp(naturalWidth(snackBar_), 368, 560));
     const int barHeight = heightFor(snackBar_, barWidth);
     const int top = bottom - barHeight - qRound(16 * snackBarShown_);
-    place(snackBar_, {(width() - barWidth) / 2, top, barWidth, barHeight});
+    place(snackBar_, {left, top, barWidth, barHeight});
 }
 
 bool Root::showToolTip(QWidget* target)

@@ -144,4 +144,100 @@ TEST_F(Screens, SalariesAndAdvances)
     shoot("delete");
 }
 
+TEST_F(Screens, BackOfficeFailures)
+{
+    startInShop();
+    service.inject(Fault::status("/app/crm/customers", 500));
+    open("/customer/list");
+    shoot("error");
+    service.recover();
+
+    open("/opening-balance/list");
+    click("opening-add");
+    service.inject(Fault::hold("/components/customers"));
+    click("opening-form-contact");
+    shoot("contacts-loading");
+    service.recover();
+    service.release();
+    settle();
+    type("tidak ada");
+    settle();
+    shoot("contacts-empty");
+    service.inject(Fault::status("/components/customers", 500));
+    type("!");
+    settle();
+    shoot("contacts-error");
+    service.recover();
+
+    service.inject(Fault::status("/components/variations", 500));
+    open("/opname_stock/main");
+    click("opname.search");
+    shoot("search-error");
+    service.recover();
+
+    open("/salary/list");
+    service.inject(Fault::status("/salaries/detail", 500));
+    click("Februari 2026");
+    shoot("error");
+}
+
+TEST_F(Screens, BackOfficeLongNames)
+{
+    static const QString longer = " Kemasan Hemat Isi Ulang Ukuran Keluarga Ekstra Besar";
+    const std::function<void(Json&)> lengthen = [&lengthen](Json& json) {
+        for (auto entry = json.begin(); json.is_structured() && entry != json.end(); ++entry) {
+            if (json.is_object() && entry->is_string() && QString::fromStdString(entry.key()).contains("name"))
+                *entry = asText(*entry) + longer;
+            else
+                lengthen(*entry);
+        }
+    };
+    service.tamper = [&lengthen](const sandbox::Request& request, sandbox::Response& response) {
+        auto json = tryParseJson(response.body);
+        if (json && !request.path.contains("permission")) {
+            lengthen(*json);
+            response.body = dumpJson(*json);
+        }
+    };
+    startInShop();
+    open("/customer/list");
+    click("Nur Aisyah" + longer);
+    click("Bon lama (saldo awal)");
+    shoot("long-names");
+    open("/opening-balance/list");
+    click("opening-card-opening-3");
+    shoot("long-names");
+
+    open("/opname_stock/main");
+    for (const char* name : {"Minyak Goreng Dapur Nini 1 L", "Beras Pulen Sawah Asri 10 kg"}) {
+        click("opname.search");
+        type(QString(name) + '\n');
+        click(name + longer);
+    }
+    shoot("long-names");
+    click("Selanjutnya");
+    shoot("count-long-names");
+    click("Selanjutnya");
+    shoot("review-long-names");
+
+    open("/salary/list");
+    click("Februari 2026");
+    shoot("long-names", 1300);
+    service.tamper = {};
+}
+
+TEST_F(Screens, BackOfficeSaved)
+{
+    startInShop();
+    open("/salary/kasbon");
+    click("Ajukan kasbon");
+    fill("kasbon.amount", "250000");
+    fill("kasbon.subject", "Beli seragam");
+    click("kasbon.save");
+    shoot("saved");
+
+    open("/opening-balance/list");
+    shoot("all", 1300);
+}
+
 } // namespace dg::test

@@ -54,6 +54,25 @@ TEST_F(KitTest, ASnackBarReplacesTheOneBeforeAndGoesByItself)
     EXPECT_EQ(snackBar(), "");
 }
 
+TEST_F(KitTest, ASnackBarStandsClearOfTheFloatingButton)
+{
+    show([] { return ui::page({.title = "Daftar", .fab = fab({.toolTip = "Tambah", .onTap = [] {}})}, text("isi")); });
+    for (const int width : {400, 1280}) {
+        resize(width, 600);
+        WSnackBar::show("Tersimpan");
+        settle();
+        const auto all = window().findChildren<QWidget*>();
+        const auto message = std::find_if(all.begin(), all.end(), [](const QWidget* widget) {
+            return widget->accessibleDescription() == "Tersimpan";
+        });
+        ASSERT_NE(message, all.end());
+        const QRect place((*message)->mapTo(&window(), QPoint()), (*message)->size());
+        EXPECT_FALSE(place.intersects(placeOf("Tambah"))) << width;
+        // Where they cannot meet, the message keeps to the bottom.
+        EXPECT_EQ(place.bottom() > placeOf("Tambah").top(), width == 1280) << width;
+    }
+}
+
 TEST(OfflineBanner, SaysWhatMatters)
 {
     using Text = OfflineBannerText;

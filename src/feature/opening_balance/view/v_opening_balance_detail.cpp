@@ -23,23 +23,24 @@ QWidget* rowIfPresent(const QString& label, const std::optional<QString>& value)
 
 QWidget* recordSection(const OpeningBalanceModel& record)
 {
-    return WSection({}, {
-                            row({.gap = 12}, {expanded(text(record.contact.name, {.size = 18, .weight = 700})),
-                                              WOpeningStatusChip(record)}),
-                            caption(wordsFor(record.kind).detailCaption),
-                            padded({0, 10}, divider()),
-                            WInfoRow("Jumlah", Formatter::currency(record.amount)),
-                            WInfoRow("Sudah dibayar", Formatter::currency(record.paid)),
-                            WInfoRow("Sisa", record.isVoid() ? "-" : Formatter::currency(record.due), true),
-                            padded({0, 10}, divider()),
-                            WInfoRow("No. saldo awal", orDash(record.refNo)),
-                            rowIfPresent("No. nota lama", record.oldRef),
-                            WInfoRow("Tanggal", Formatter::dateText(record.date)),
-                            record.dueDate ? WInfoRow("Jatuh tempo", Formatter::dateText(record.dueDate)) : nullptr,
-                            rowIfPresent("Catatan", record.note),
-                            rowIfPresent("Alasan batal", record.voidReason),
-                            rowIfPresent("Dicatat oleh", record.createdBy),
-                        });
+    return WSection(
+        {}, {
+                row({.gap = 12, .align = Align::start},
+                    {expanded(text(record.contact.name, {.size = 18, .weight = 700})), WOpeningStatusChip(record)}),
+                caption(wordsFor(record.kind).detailCaption),
+                padded({0, 10}, divider()),
+                WInfoRow("Jumlah", Formatter::currency(record.amount)),
+                WInfoRow("Sudah dibayar", Formatter::currency(record.paid)),
+                WInfoRow("Sisa", record.isVoid() ? "-" : Formatter::currency(record.due), true),
+                padded({0, 10}, divider()),
+                WInfoRow("No. saldo awal", orDash(record.refNo)),
+                rowIfPresent("No. nota lama", record.oldRef),
+                WInfoRow("Tanggal", Formatter::dateText(record.date)),
+                record.dueDate ? WInfoRow("Jatuh tempo", Formatter::dateText(record.dueDate)) : nullptr,
+                rowIfPresent("Catatan", record.note),
+                rowIfPresent("Alasan batal", record.voidReason),
+                rowIfPresent("Dicatat oleh", record.createdBy),
+            });
 }
 
 QWidget* paymentRow(const OpeningPaymentModel& payment)

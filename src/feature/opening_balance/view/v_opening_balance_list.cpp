@@ -19,7 +19,7 @@ constexpr int contentWidth = 720;
 class HeaderAndList final : public Container {
 public:
     HeaderAndList(QWidget* header, QWidget* list)
-        : header_(attach(this, scrollView({}, header))), list_(attach(this, list))
+        : header_(attach(this, scrollView({}, header))), list_(attach(this, list)), edge_(attach(this, divider()))
     {}
 
 private:
@@ -28,13 +28,17 @@ private:
 
     void arrange() override
     {
-        const int split = std::min(heightFor(header_, width()), window()->height() * 45 / 100);
+        const int natural = heightFor(header_, width());
+        const int split = std::min(natural, window()->height() * 45 / 100);
         place(header_, {0, 0, width(), split});
         place(list_, {0, split, width(), height() - split});
+        // A header cut short ends on a line, not in the middle of a field.
+        place(edge_, {0, split, width(), natural > split ? 1 : 0});
     }
 
     QWidget* header_;
     QWidget* list_;
+    QWidget* edge_;
 };
 
 QWidget* kindTabs(const ListController& c)

@@ -46,9 +46,13 @@ QWidget* requestCard(const KasbonController& c, const KasbonModel& request)
          wrap(8,
               {padded({0, 2}, caption(Formatter::date(request.date) + " · " + Formatter::currency(request.amount), 1)),
                statusPill(request.status.value_or(KasbonStatus::unknown))})});
-    return WPanel({.padding = {14, 14, 6, 14}},
-                  row({.gap = 12}, {WIconBadge(icons::requestQuote.outlined(), WTone::warning), expanded(lines),
-                                    CKasbonList::editable(request) ? actionsMenu(c, request) : nullptr}));
+    return WPanel(
+        {.padding = {14, 14, 6, 14}},
+        row({.gap = 12},
+            {WIconBadge(icons::requestQuote.outlined(), WTone::warning),
+             // The menu's own touch area is room enough, so that date, amount and pill share one line.
+             expanded(row({.gap = 4},
+                          {expanded(lines), CKasbonList::editable(request) ? actionsMenu(c, request) : nullptr}))}));
 }
 
 } // namespace

@@ -28,13 +28,13 @@ QWidget* itemGroup(const QString& title, const std::vector<SalaryItemModel>& ite
 
 QWidget* header(const SalaryDetailModel& slip)
 {
-    return WBrandBlock(
-        16, 20,
-        column({.gap = 4, .align = Align::start},
-               {text("Total Gaji " + Formatter::month(slip.date),
-                     {.size = 13, .color = withOpacity(colors::white, 0.85F)}),
-                text(orDash(slip.employee.orEmpty().name), {.size = 22, .weight = 800, .color = colors::white}),
-                padded({0, 6, 0, 0}, WSlipStatus(slip.status))}));
+    return WBrandBlock(16, 20,
+                       column({.gap = 4, .align = Align::start},
+                              {text("Total Gaji " + Formatter::month(slip.date),
+                                    {.size = 13, .color = withOpacity(colors::white, 0.85F)}),
+                               text(orDash(slip.employee.orEmpty().name),
+                                    {.size = 22, .weight = 800, .color = colors::white, .maxLines = 2}),
+                               padded({0, 6, 0, 0}, WSlipStatus(slip.status))}));
 }
 
 QWidget* information(const SalaryDetailModel& slip)
