@@ -335,7 +335,8 @@ QWidget* VReportShiftDetail::build()
             return shiftDetail(*detail);
         auto card = sectionCard(c->section, "shift.detail", "Detail Shift", [c] { c->load(); });
         card.content = [] { return nullptr; };
-        return WReportCard(card);
+        // At its own height: the view stretches what it holds to its length.
+        return column({}, {WReportCard(card)});
     };
     return page({.title = "Detail Shift"},
                 scrollView({.padding = 16, .onRefresh = [c] { return c->load(); }}, maxWidth(720, dynamic(body))));
