@@ -294,7 +294,7 @@ QWidget* VReportPayments::build()
         return column({.gap = 16}, {stats, WReportCard(card)});
     };
     auto* tabs =
-        maxWidth(720, padded({16, 0, 16, 10}, segmented({{"Ringkasan", {}, "payments.tab.summary"},
+        padded({16, 0, 16, 10}, maxWidth(720, segmented({{"Ringkasan", {}, "payments.tab.summary"},
                                                          {"Daftar Pembayaran", {}, "payments.tab.list"}},
                                                         *tabIndex, [tabIndex](int index) { *tabIndex = index; })));
     auto* body = keyed([tabIndex] { return (*tabIndex)(); },

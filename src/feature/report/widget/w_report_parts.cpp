@@ -95,7 +95,8 @@ QWidget* WStockAlertRow(const StockAlertModel& alert, bool showCategory)
 
 QWidget* reportFilterBand(const Children& children)
 {
-    return maxWidth(720, column({.gap = 10, .padding = {16, 0, 16, 12}}, children));
+    // The margin outside the limit, as a report's scrolling column has it, so that the two line up.
+    return padded({16, 0, 16, 12}, maxWidth(720, column({.gap = 10}, children)));
 }
 
 QWidget* reportSearchBox(TextController& search, const QString& id, std::function<void()> onSubmit)
