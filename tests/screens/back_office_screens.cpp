@@ -21,6 +21,10 @@ TEST_F(Screens, FinanceBook)
     service.inject(Fault::status("/components/payments", 400));
     click("Tambah catatan");
     shoot("finance-add-no-methods");
+    press(Qt::Key_Escape);
+    service.inject(Fault::status("/cash-int-out", 500));
+    click("Pemasukan");
+    shoot("finance-failed");
 }
 
 TEST_F(Screens, Customers)

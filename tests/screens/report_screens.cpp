@@ -70,4 +70,23 @@ TEST_F(Screens, ListReports)
     shoot({}, 1500);
 }
 
+TEST_F(Screens, ReportsWaitingAndFailing)
+{
+    startInShop();
+    service.inject(Fault::hold("/app/"));
+    open("/report/analytics");
+    shoot("loading", 1500);
+    service.recover();
+    open("/report/sales_detail", QString("tidak-ada"));
+    shoot("failed");
+    service.inject(Fault::status("/stores/shifts", 403));
+    open("/report/shift_detail", QString("tidak-ada"));
+    shoot("refused");
+    open("/report/shifts");
+    shoot("refused");
+    service.inject(Fault::status("/analisis", 500));
+    open("/report/finance");
+    shoot("failed");
+}
+
 } // namespace dg::test

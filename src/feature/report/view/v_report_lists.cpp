@@ -20,7 +20,7 @@ double numberOr0(const std::optional<Number>& number)
 
 QWidget* listPage(const QString& title, QWidget* filters, QWidget* list)
 {
-    return page({.title = title}, column({}, {filters, expanded(list)}));
+    return page({.title = title, .belowBar = filters}, list);
 }
 
 QWidget* topTile(const TopProductModel& product, int rank)
@@ -58,7 +58,8 @@ QWidget* profitTile(const ProductTrendModel& product)
     auto* figures = row({.gap = 12}, {reportFigure("Penjualan", Formatter::currency(product.subtotal)),
                                       reportFigure("Modal", Formatter::currency(product.modal)),
                                       reportFigure("Laba", Formatter::currency(income), tone)});
-    return WPanel({.padding = {14, 12}}, column({.gap = 10}, {head, divider(), figures}));
+    // A grid tile is taller than this; the slack goes above and below alike.
+    return WPanel({.padding = {14, 12}}, column({.gap = 10, .justify = Justify::center}, {head, divider(), figures}));
 }
 
 QWidget* categoryTile(const CategoryReportModel& row)
@@ -107,15 +108,19 @@ QWidget* shiftTile(const ShiftReportModel& shift)
                                                                      {.size = 14, .weight = 700, .maxLines = 1}),
                                                                 caption(when, 1)})),
                                    open ? WPill("Buka", WTone::success) : WPill("Tutup", WTone::neutral)});
-    QWidget* balance = nullptr;
+    // One width whether or not it holds a pill, so that the figures line up from tile to tile.
+    const auto slot = [](QWidget* pill) {
+        return box({.width = 120, .align = Qt::AlignRight | Qt::AlignVCenter}, pill);
+    };
+    QWidget* balance = slot(nullptr);
     if (!open) {
         const bool matched = !shift.payment || shift.payment->balance.value_or(true);
-        balance =
+        balance = slot(
             matched ? WPill("Sesuai", WTone::success)
                     : WPill("Kurang "
                                 + compactRupiah(shift.payment->selisih ? std::optional(double(*shift.payment->selisih))
                                                                        : std::nullopt),
-                            WTone::danger);
+                            WTone::danger));
     }
     const auto inHand = shift.payment ? shift.payment->inHand.plain() : std::nullopt;
     auto* figures = row(
@@ -124,7 +129,7 @@ QWidget* shiftTile(const ShiftReportModel& shift)
     const QString id = shift.id.value_or(QString());
     return WPanel(
         {.padding = {14, 12}, .onTap = id.isEmpty() ? Action() : Action([id] { ReportRoute::toShiftDetail(id); })},
-        column({.gap = 10}, {head, divider(), figures}));
+        column({.gap = 10, .justify = Justify::center}, {head, divider(), figures}));
 }
 
 QWidget* lineRow(const ShiftReportLineModel& line, bool detailed)
@@ -289,9 +294,9 @@ QWidget* VReportPayments::build()
         return column({.gap = 16}, {stats, WReportCard(card)});
     };
     auto* tabs =
-        maxWidth(720, padded({16, 8, 16, 0}, segmented({{"Ringkasan", {}, "payments.tab.summary"},
-                                                        {"Daftar Pembayaran", {}, "payments.tab.list"}},
-                                                       *tabIndex, [tabIndex](int index) { *tabIndex = index; })));
+        padded({16, 0, 16, 10}, maxWidth(720, segmented({{"Ringkasan", {}, "payments.tab.summary"},
+                                                         {"Daftar Pembayaran", {}, "payments.tab.list"}},
+                                                        *tabIndex, [tabIndex](int index) { *tabIndex = index; })));
     auto* body = keyed([tabIndex] { return (*tabIndex)(); },
                        [c, summary](int index) -> QWidget* {
                            if (index == 0)
@@ -299,7 +304,7 @@ QWidget* VReportPayments::build()
                                                  maxWidth(720, dynamic(summary)));
                            return reportList(c, "Belum ada pembayaran pada periode ini.", 76, paymentTile);
                        });
-    return page({.title = "Metode Pembayaran", .belowBar = tabs}, column({}, {filters, expanded(body)}));
+    return page({.title = "Metode Pembayaran", .belowBar = column({}, {tabs, filters})}, body);
 }
 
 QWidget* VReportStockAlerts::build()
@@ -330,7 +335,8 @@ QWidget* VReportShiftDetail::build()
             return shiftDetail(*detail);
         auto card = sectionCard(c->section, "shift.detail", "Detail Shift", [c] { c->load(); });
         card.content = [] { return nullptr; };
-        return WReportCard(card);
+        // At its own height: the view stretches what it holds to its length.
+        return column({}, {WReportCard(card)});
     };
     return page({.title = "Detail Shift"},
                 scrollView({.padding = 16, .onRefresh = [c] { return c->load(); }}, maxWidth(720, dynamic(body))));

@@ -31,9 +31,11 @@ QWidget* summary(const SaleDetailResponseModel& sale)
     const QString customer = header.customer ? header.customer->name.value_or(QString()) : QString();
     const QStringList methods = paymentNames(sale);
     const auto shipping = header.shippingCost.plain();
-    auto* status = row({.gap = 12}, {expanded(text("Status Transaksi", {.size = 14, .color = colors::muted})),
-                                     WPill(saleStatusLabel(header.paymentStatus, header.status),
-                                           saleStatusTone(header.paymentStatus, header.status))});
+    // Spaced as the info rows around it.
+    auto* status =
+        row({.gap = 12, .padding = {0, 5}}, {expanded(text("Status Transaksi", {.size = 14, .color = colors::muted})),
+                                             WPill(saleStatusLabel(header.paymentStatus, header.status),
+                                                   saleStatusTone(header.paymentStatus, header.status))});
     return WPanel(
         {.padding = 16},
         column({.gap = 10},

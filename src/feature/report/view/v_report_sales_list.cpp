@@ -24,21 +24,18 @@ QWidget* VReportSalesList::build()
     auto* total = row({.gap = 8}, {expanded(text("Total Transaksi", {.size = 13.5, .color = colors::muted})),
                                    text([c] { return QString::number(c->totalRows()); }, {.size = 15, .weight = 700})});
     // As wide as the tiles below it, so that their edges line up.
-    auto* header = box({.color = colors::white}, column({.gap = 12, .padding = {16, 4, 16, 12}}, {filters, total}));
+    auto* header = column({.gap = 12, .padding = {16, 0, 16, 12}}, {filters, total});
     const auto tile = [c](const SaleListItemModel& sale) {
         const std::optional<QString> id = sale.id.plain();
         return WSaleCard(sale, id && !id->isEmpty() ? Action([c, id] { c->openSale(*id); }) : Action());
     };
-    return page(
-        {.title = "Laporan Penjualan"},
-        column({},
-               {header, divider(),
-                expanded(WPagedTiles(c,
-                                     {.emptyText = "Belum ada penjualan pada periode ini. Ubah rentang tanggal untuk "
-                                                   "melihat hari lain.",
-                                      .gridMaxExtent = 460,
-                                      .itemHeight = 126},
-                                     tile))}));
+    return page({.title = "Laporan Penjualan", .belowBar = header},
+                WPagedTiles(c,
+                            {.emptyText = "Belum ada penjualan pada periode ini. Ubah rentang tanggal untuk "
+                                          "melihat hari lain.",
+                             .gridMaxExtent = 460,
+                             .itemHeight = 126},
+                            tile));
 }
 
 } // namespace dg

@@ -190,7 +190,8 @@ private:
             painter.setPen(QPen(colors::white, 2));
             painter.setBrush(line.color);
             painter.drawEllipse(at, 4.5, 4.5);
-            QString text = line.label + ": Rp " + Formatter::currency(value, false);
+            // Bound to its number, so that a narrow tooltip breaks after the label instead.
+            QString text = line.label + ": Rp\u00A0" + Formatter::currency(value, false);
             if (lines.empty())
                 text = "Tgl " + dayLabel(hovered_) + '\n' + text;
             lines.emplace_back(text, line.filled ? colors::white : rgb(0xFFCC80));
@@ -458,8 +459,8 @@ QWidget* WRankBars(const WRankBarsOptions& options)
         auto* head =
             row({.gap = 0},
                 {box({.width = 22}, text(QString::number(++rank), {.size = 13, .weight = 700, .color = colors::muted})),
-                 expanded(text(part.label, {.size = 14, .weight = 500, .maxLines = 1})),
-                 text(options.valueText(part.value), {.size = 14, .weight = 700})});
+                 expanded(row({.gap = 12}, {expanded(text(part.label, {.size = 14, .weight = 500, .maxLines = 1})),
+                                            text(options.valueText(part.value), {.size = 14, .weight = 700})}))});
         auto* foot =
             padded({22, 0, 0, 0},
                    row({.gap = 8}, {expanded(bar), part.sublabel.isEmpty() ? nullptr : caption(part.sublabel, 1)}));

@@ -27,9 +27,11 @@ QWidget* WReportCard(const WReportCardOptions& options)
                                       text(o.subtitle, {.size = 12.5, .color = colors::muted, .maxLines = 2})});
     QWidget* action = nullptr;
     if (!o.actionLabel.isEmpty())
-        action =
-            when([o] { return !o.denied(); },
-                 [o] { return textButton({.id = o.id + ".action", .label = o.actionLabel, .onTap = o.onAction}); });
+        action = when([o] { return !o.denied(); },
+                      [o] {
+                          return textButton(
+                              {.id = o.id + ".action", .label = o.actionLabel, .onTap = o.onAction, .height = 28});
+                      });
     auto* body = dynamic([o]() -> QWidget* {
         const Status status = o.status();
         if (o.denied())
@@ -41,8 +43,10 @@ QWidget* WReportCard(const WReportCardOptions& options)
             return o.content();
         return box({.height = 120}, spinner());
     });
-    return named(o.id,
-                 WPanel({.padding = 16}, column({.gap = 14}, {row({.gap = 8}, {expanded(title), action}), body})));
+    return named(
+        o.id, WPanel({.padding = 16},
+                     // At the top, so that the titles of two cards side by side line up.
+                     column({.gap = 14}, {row({.gap = 8, .align = Align::start}, {expanded(title), action}), body})));
 }
 
 QWidget* WReportEmpty(const QString& message)
@@ -91,8 +95,8 @@ QWidget* WStockAlertRow(const StockAlertModel& alert, bool showCategory)
 
 QWidget* reportFilterBand(const Children& children)
 {
-    return box({.color = colors::white},
-               column({}, {maxWidth(720, column({.gap = 10, .padding = {16, 4, 16, 12}}, children)), divider()}));
+    // The margin outside the limit, as a report's scrolling column has it, so that the two line up.
+    return padded({16, 0, 16, 12}, maxWidth(720, column({.gap = 10}, children)));
 }
 
 QWidget* reportSearchBox(TextController& search, const QString& id, std::function<void()> onSubmit)

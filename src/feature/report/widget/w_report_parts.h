@@ -30,7 +30,7 @@ QWidget* WReportThumb(const std::optional<QString>& url, int side);
 QString productVariantName(const std::optional<QString>& product, const std::optional<QString>& variant);
 QWidget* WStockAlertRow(const StockAlertModel& row, bool showCategory);
 
-/// The white band at the top of a list report.
+/// The filters at the top of a list report, for the page's bar below its title.
 QWidget* reportFilterBand(const ui::Children& children);
 QWidget* reportSearchBox(TextController& search, const QString& id, std::function<void()> onSubmit);
 /// A grey label over a bold value, in an equal share of its row.

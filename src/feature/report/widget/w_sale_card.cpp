@@ -31,7 +31,8 @@ QWidget* WSaleCard(const SaleListItemModel& sale, Action onTap)
             {expanded(text("Total Belanja", {.size = 13, .color = colors::muted})),
              text(Formatter::currency(sale.total), {.size = 15, .weight = 700, .strikeOut = sale.status == "void"})});
     return WPanel({.id = "sale." + sale.refNo.value_or(QString()), .padding = {14, 12}, .onTap = onTap},
-                  column({.gap = 10}, {head, divider(), foot}));
+                  // A grid tile is taller than this; the slack goes above and below alike.
+                  column({.gap = 10, .justify = Justify::center}, {head, divider(), foot}));
 }
 
 } // namespace dg
