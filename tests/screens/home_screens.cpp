@@ -60,8 +60,16 @@ TEST_F(Screens, Home)
 {
     startInShop();
     shoot("home");
-    click("Lainnya");
+    click("dashboard.moreTile");
     shoot("sheet");
+}
+
+TEST_F(Screens, HomeFailed)
+{
+    service.inject(Fault::status("/app/dashboard", 500));
+    service.inject(Fault::status("/app/reports/sales", 500));
+    startInShop();
+    shoot("failed");
 }
 
 TEST_F(Screens, OtherTab)
@@ -69,7 +77,19 @@ TEST_F(Screens, OtherTab)
     startInShop();
     find<CMain>()->tabIndex = 4;
     settle();
-    shoot("other");
+    shoot("other", 1500);
+}
+
+TEST_F(Screens, StoreInvitation)
+{
+    startInShop();
+    const auto session = find<CMain>();
+    UserModel account = *session->user();
+    account.business = QString();
+    await(session->updateUser(account));
+    service.inject(Fault::answer("/settings/stores", R"({"stores":[],"totalRows":0})"_js));
+    open("/main/choose_store");
+    shoot("invite");
 }
 
 TEST_F(Screens, AccountPages)
@@ -91,6 +111,20 @@ TEST_F(Screens, AccountPages)
     shoot("store");
 }
 
+TEST_F(Screens, MenusUnavailable)
+{
+    startInShop();
+    service.inject(Fault::status("/contact-support", 500).once());
+    open("/other/help");
+    shoot("failed");
+    service.inject(Fault::answer("/contact-support", R"({})"_js).once());
+    click("Coba lagi");
+    shoot("none");
+    service.inject(Fault::status("/stores/detail", 500).once());
+    open("/profile/store_info");
+    shoot("failed");
+}
+
 TEST_F(Screens, Menus)
 {
     startInShop();
@@ -106,6 +140,17 @@ TEST_F(Screens, Menus)
     shoot("camera");
 }
 
+TEST_F(Screens, CameraRefused)
+{
+    permissions->answer = PermissionStatus::denied;
+    startInShop();
+    open("/main/scan");
+    shoot("denied");
+    permissions->answer = PermissionStatus::permanentlyDenied;
+    click("Coba lagi");
+    shoot("blocked");
+}
+
 TEST_F(Screens, PaletteAndShortcuts)
 {
     startInShop();
@@ -115,7 +160,7 @@ TEST_F(Screens, PaletteAndShortcuts)
     shoot("search");
     press(Qt::Key_Escape);
     type("?");
-    shoot("help");
+    shoot("shortcuts");
 }
 
 } // namespace dg::test
