@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 
@@ -43,6 +44,18 @@ public:
         setFrame(false);
         setAlignment(style.align | Qt::AlignVCenter);
         setTextMargins(-2, 0, -2, 0);
+    }
+
+protected:
+    // Qt hides the hint of a centred field while it has the focus, and a code field has it from the start.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (!text().isEmpty() || placeholderText().isEmpty() || !hasFocus() || !(alignment() & Qt::AlignHCenter))
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(contentsRect(), Qt::AlignCenter, placeholderText());
     }
 
 private:

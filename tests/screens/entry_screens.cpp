@@ -32,6 +32,7 @@ TEST_F(Screens, OneTimeCode)
     start();
     fill("login.email", sandbox::demoEmail);
     fill("login.password", QString(sandbox::demoPassword) + '\n');
+    shoot("sent");
     type("1234");
     shoot();
 }
