@@ -25,7 +25,7 @@ TEST_F(Screens, SignUp)
     start();
     click("login.register");
     click("register.next");
-    shoot("errors");
+    shoot("errors", 1300);
     fill("register.name", "Budi Santoso");
     fill("register.email", "budi@contoh.com");
     fill("register.phone", "0812-3456-789");
@@ -42,7 +42,7 @@ TEST_F(Screens, BusinessSignUp)
     open("/auth/business");
     shoot();
     click("business.submit");
-    shoot("errors");
+    shoot("errors", 1200);
 }
 
 TEST_F(Screens, ForgottenPassword)
@@ -59,7 +59,7 @@ TEST_F(Screens, ForgottenPassword)
 TEST_F(Screens, Home)
 {
     startInShop();
-    shoot("home");
+    shoot("home", 1300);
     click("dashboard.moreTile");
     shoot("sheet");
 }
@@ -69,7 +69,7 @@ TEST_F(Screens, HomeFailed)
     service.inject(Fault::status("/app/dashboard", 500));
     service.inject(Fault::status("/app/reports/sales", 500));
     startInShop();
-    shoot("failed");
+    shoot("failed", 1300);
 }
 
 TEST_F(Screens, OtherTab)
