@@ -37,4 +37,14 @@ TEST_F(Screens, OneTimeCode)
     shoot();
 }
 
+TEST_F(Screens, OneTimeCodeNotSent)
+{
+    service.inject(Fault::status("/forget-password/ask-code", 500).once());
+    start();
+    click("Lupa kata sandi?");
+    fill("forget.email", sandbox::demoEmail);
+    click("forget.submit");
+    shoot("unsent");
+}
+
 } // namespace dg::test
