@@ -2,6 +2,7 @@
 #include "feature/main/view/v_product.h"
 #include "repository/r_report/r_report.h"
 #include "screens/screen_test.h"
+#include "support/queued_sale.h"
 #include "ui/animation.h"
 #include "ui/layer.h"
 
@@ -78,6 +79,16 @@ TEST_F(Screens, OtherTab)
     find<CMain>()->tabIndex = 4;
     settle();
     shoot("other", 1500);
+
+    service.inject(Fault::down());
+    queueSale();
+    queueSale();
+    find<CMain>()->tabIndex = 0;
+    settle();
+    find<CMain>()->tabIndex = 4;
+    settle();
+    click("Keluar");
+    shoot("blocked");
 }
 
 TEST_F(Screens, StoreInvitation)
