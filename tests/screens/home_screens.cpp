@@ -169,6 +169,8 @@ TEST_F(Screens, PaletteAndShortcuts)
     shoot("palette");
     type("lap");
     shoot("search");
+    type("qq");
+    shoot("nothing");
     press(Qt::Key_Escape);
     type("?");
     shoot("shortcuts");
