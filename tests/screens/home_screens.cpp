@@ -69,6 +69,7 @@ TEST_F(Screens, HomeFailed)
 {
     service.inject(Fault::status("/app/dashboard", 500));
     service.inject(Fault::status("/app/reports/sales", 500));
+    service.inject(Fault::status("/app/pos/shifts/summary", 500));
     startInShop();
     shoot("failed", 1300);
 }
