@@ -88,6 +88,7 @@ TEST_F(Screens, OtherTab)
     settle();
     find<CMain>()->tabIndex = 4;
     settle();
+    shoot("waiting");
     click("Keluar");
     shoot("blocked");
 }
