@@ -43,7 +43,9 @@ public:
     {
         setFrame(false);
         setAlignment(style.align | Qt::AlignVCenter);
-        setTextMargins(-2, 0, -2, 0);
+        // Spaced letters carry a space after the last one too, which would pull centred text to the left.
+        const int trailing = style.align & Qt::AlignHCenter ? int(std::lround(style.letterSpacing)) : 0;
+        setTextMargins(-2 + trailing, 0, -2, 0);
     }
 
 protected:
@@ -55,7 +57,7 @@ protected:
             return;
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(contentsRect(), Qt::AlignCenter, placeholderText());
+        painter.drawText(contentsRect().marginsRemoved(textMargins()), Qt::AlignCenter, placeholderText());
     }
 
 private:
