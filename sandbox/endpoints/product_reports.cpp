@@ -84,7 +84,7 @@ Response stocks(const Call& call)
                     {"product", product},
                     {"variation",
                      {{"id", variation->id},
-                      {"name", variation->name},
+                      {"name", variation->name == "-" ? "no-name" : variation->name},
                       {"code", variation->sku},
                       {"price", Number(variation->price)}}},
                     {"category", namedJson(variation->category)},

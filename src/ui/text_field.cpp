@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 
@@ -42,7 +43,21 @@ public:
     {
         setFrame(false);
         setAlignment(style.align | Qt::AlignVCenter);
-        setTextMargins(-2, 0, -2, 0);
+        // Spaced letters carry a space after the last one too, which would pull centred text to the left.
+        const int trailing = style.align & Qt::AlignHCenter ? int(std::lround(style.letterSpacing)) : 0;
+        setTextMargins(-2 + trailing, 0, -2, 0);
+    }
+
+protected:
+    // Qt hides the hint of a centred field while it has the focus, and a code field has it from the start.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (!text().isEmpty() || placeholderText().isEmpty() || !hasFocus() || !(alignment() & Qt::AlignHCenter))
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(contentsRect().marginsRemoved(textMargins()), Qt::AlignCenter, placeholderText());
     }
 
 private:
@@ -56,6 +71,9 @@ public:
     {
         setFrameShape(NoFrame);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A word longer than the field breaks, rather than bringing a scroll bar into the frame.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         document()->setDocumentMargin(0);
         connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
                 [this] { relayout(this); });

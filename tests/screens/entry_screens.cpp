@@ -32,8 +32,19 @@ TEST_F(Screens, OneTimeCode)
     start();
     fill("login.email", sandbox::demoEmail);
     fill("login.password", QString(sandbox::demoPassword) + '\n');
+    shoot("sent");
     type("1234");
     shoot();
+}
+
+TEST_F(Screens, OneTimeCodeNotSent)
+{
+    service.inject(Fault::status("/forget-password/ask-code", 500).once());
+    start();
+    click("Lupa kata sandi?");
+    fill("forget.email", sandbox::demoEmail);
+    click("forget.submit");
+    shoot("unsent");
 }
 
 } // namespace dg::test

@@ -2,6 +2,7 @@
 #include "feature/main/view/v_product.h"
 #include "repository/r_report/r_report.h"
 #include "screens/screen_test.h"
+#include "support/queued_sale.h"
 #include "ui/animation.h"
 #include "ui/layer.h"
 
@@ -25,7 +26,7 @@ TEST_F(Screens, SignUp)
     start();
     click("login.register");
     click("register.next");
-    shoot("errors");
+    shoot("errors", 1300);
     fill("register.name", "Budi Santoso");
     fill("register.email", "budi@contoh.com");
     fill("register.phone", "0812-3456-789");
@@ -42,7 +43,7 @@ TEST_F(Screens, BusinessSignUp)
     open("/auth/business");
     shoot();
     click("business.submit");
-    shoot("errors");
+    shoot("errors", 1200);
 }
 
 TEST_F(Screens, ForgottenPassword)
@@ -59,9 +60,18 @@ TEST_F(Screens, ForgottenPassword)
 TEST_F(Screens, Home)
 {
     startInShop();
-    shoot("home");
-    click("Lainnya");
+    shoot("home", 1300);
+    click("dashboard.moreTile");
     shoot("sheet");
+}
+
+TEST_F(Screens, HomeFailed)
+{
+    service.inject(Fault::status("/app/dashboard", 500));
+    service.inject(Fault::status("/app/reports/sales", 500));
+    service.inject(Fault::status("/app/pos/shifts/summary", 500));
+    startInShop();
+    shoot("failed", 1300);
 }
 
 TEST_F(Screens, OtherTab)
@@ -69,7 +79,30 @@ TEST_F(Screens, OtherTab)
     startInShop();
     find<CMain>()->tabIndex = 4;
     settle();
-    shoot("other");
+    shoot("other", 1500);
+
+    service.inject(Fault::down());
+    queueSale();
+    queueSale();
+    find<CMain>()->tabIndex = 0;
+    settle();
+    find<CMain>()->tabIndex = 4;
+    settle();
+    shoot("waiting");
+    click("Keluar");
+    shoot("blocked");
+}
+
+TEST_F(Screens, StoreInvitation)
+{
+    startInShop();
+    const auto session = find<CMain>();
+    UserModel account = *session->user();
+    account.business = QString();
+    await(session->updateUser(account));
+    service.inject(Fault::answer("/settings/stores", R"({"stores":[],"totalRows":0})"_js));
+    open("/main/choose_store");
+    shoot("invite");
 }
 
 TEST_F(Screens, AccountPages)
@@ -91,6 +124,20 @@ TEST_F(Screens, AccountPages)
     shoot("store");
 }
 
+TEST_F(Screens, MenusUnavailable)
+{
+    startInShop();
+    service.inject(Fault::status("/contact-support", 500).once());
+    open("/other/help");
+    shoot("failed");
+    service.inject(Fault::answer("/contact-support", R"({})"_js).once());
+    click("Coba lagi");
+    shoot("none");
+    service.inject(Fault::status("/stores/detail", 500).once());
+    open("/profile/store_info");
+    shoot("failed");
+}
+
 TEST_F(Screens, Menus)
 {
     startInShop();
@@ -106,6 +153,17 @@ TEST_F(Screens, Menus)
     shoot("camera");
 }
 
+TEST_F(Screens, CameraRefused)
+{
+    permissions->answer = PermissionStatus::denied;
+    startInShop();
+    open("/main/scan");
+    shoot("denied");
+    permissions->answer = PermissionStatus::permanentlyDenied;
+    click("Coba lagi");
+    shoot("blocked");
+}
+
 TEST_F(Screens, PaletteAndShortcuts)
 {
     startInShop();
@@ -113,9 +171,11 @@ TEST_F(Screens, PaletteAndShortcuts)
     shoot("palette");
     type("lap");
     shoot("search");
+    type("qq");
+    shoot("nothing");
     press(Qt::Key_Escape);
     type("?");
-    shoot("help");
+    shoot("shortcuts");
 }
 
 } // namespace dg::test

@@ -106,7 +106,8 @@ QWidget* WShortcut(Icon symbol, const QString& label, Action onTap)
         box({.color = colors::primary, .radius = pill, .width = 48, .height = 48}, icon(symbol, 24, colors::white));
     return pressable(
         {.onTap = std::move(onTap)}, {.radius = 12, .padding = {2, 8}},
-        column({.gap = 6, .align = Align::center}, {badge, text(label, {.size = 12, .weight = 600, .maxLines = 1})}));
+        column({.gap = 6, .align = Align::center},
+               {badge, text(label, {.size = 12, .weight = 600, .align = Qt::AlignHCenter, .maxLines = 2})}));
 }
 
 QWidget* WEmptyState(const WEmptyStateOptions& options)

@@ -36,11 +36,15 @@ QWidget* termsRow(const std::shared_ptr<CRegister>& c)
             {checkMark([c] { return c->termsAccepted(); }),
              expanded(
                  text("Saya setuju dengan syarat dan ketentuan serta kebijakan privasi Dagangora.", {.size = 13}))}));
+    // The link and the message stand under the sentence, past the check mark and its gap; a text button has 14 inside.
+    constexpr int past = 34;
     return column({.gap = 2},
                   {agree,
-                   aligned(Qt::AlignLeft, textButton({.label = "Baca syarat dan ketentuan",
-                                                      .onTap = [] { openExternal(VRegister::termsUrl()); }})),
-                   text([c] { return c->termsError().value_or(""); }, {.size = 12, .color = colors::danger})});
+                   padded({past - 14, 0, 0, 0},
+                          aligned(Qt::AlignLeft, textButton({.label = "Baca syarat dan ketentuan",
+                                                             .onTap = [] { openExternal(VRegister::termsUrl()); }}))),
+                   padded({past, 0, 0, 0},
+                          text([c] { return c->termsError().value_or(""); }, {.size = 12, .color = colors::danger}))});
 }
 
 QWidget* accountStep(const std::shared_ptr<CRegister>& c)

@@ -19,7 +19,10 @@ QWidget* entryTile(const FinanceModel& entry)
                {text(orDash(entry.name), {.weight = 700, .maxLines = 1}),
                 caption(orDash(entry.category.orEmpty().name) + " · " + orDash(entry.paymentMethod.orEmpty().name), 1),
                 text(Formatter::dateText(entry.date, true), {.size = 12, .color = colors::muted, .maxLines = 1})});
-    auto* amount = text((isIncome ? "+" : "-") + Formatter::currency(entry.amount),
+    // No sign before the dash of a missing amount.
+    const Formatter::Amount money(entry.amount);
+    const QString sign = !money.value ? "" : isIncome ? "+" : "-";
+    auto* amount = text(sign + Formatter::currency(money),
                         {.size = 15, .weight = 700, .color = tone.foreground, .align = Qt::AlignRight, .fit = true});
     return WPanel(
         {.padding = {14, 12}},

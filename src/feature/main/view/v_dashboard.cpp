@@ -117,7 +117,7 @@ QWidget* shortcuts()
     Children tiles;
     for (int index = 0; index < 3; ++index)
         tiles.push_back(expanded(WShortcut(all.at(index).icon, all.at(index).label, all.at(index).open)));
-    tiles.push_back(expanded(WShortcut(icons::apps, "Lainnya", [] { showMore(); })));
+    tiles.push_back(expanded(named("dashboard.moreTile", WShortcut(icons::apps, "Lainnya", [] { showMore(); }))));
     return WPanel({.padding = {8, 12}}, row({.align = Align::start}, tiles));
 }
 

@@ -19,6 +19,7 @@ QWidget* storeForm(const std::shared_ptr<CStoreInfo>& c)
                                                          .maxLength = 200}),
                                      textField(c->address, {.id = "storeInfo.address",
                                                             .label = "Alamat",
+                                                            .icon = icons::home.outlined(),
                                                             .validator = CStoreInfo::validateAddress,
                                                             .maxLength = 500,
                                                             .minLines = 3,
