@@ -19,7 +19,7 @@ QWidget* sheetFrame(const QString& title, const RouteRef& route, QWidget* conten
 
 Task<> openSheet(QString id, QString title, std::function<QWidget*(const RouteRef&)> content)
 {
-    co_await showSheet({.id = id, .width = 560},
+    co_await showSheet({.id = id, .width = 560, .maxHeightShare = 0.8},
                        [=](const RouteRef& route) { return sheetFrame(title, route, content(route)); });
 }
 
@@ -322,13 +322,14 @@ QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier)
             return BoxStyle{.color = on ? colors::primaryTint : colors::white,
                             .border = on ? colors::primary : colors::line,
                             .radius = 10,
-                            .padding = {10, 8},
+                            .padding = {8, 8},
                             .minHeight = 44};
         };
         auto* mark = icon(symbol, 18, [active] { return active() ? colors::primary : colors::warning; });
         return pressable(
             {.onTap = std::move(onTap)}, style,
-            row({.gap = 8},
+            // Close, so that "Pakai Voucher" still fits beside the tablet's narrow cart.
+            row({.gap = 6},
                 {mark, expanded(text(std::move(label), {.size = 13, .weight = 600, .maxLines = 1})), clear}));
     };
     const auto& c = cashier;
