@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -56,6 +57,14 @@ public:
     {
         setFrameShape(NoFrame);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A word longer than the field breaks, rather than bringing up a stock scroll bar; and the lines, which
+        // wrap, never shift sideways to follow the caret, which would cut their first letters.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int at) {
+            if (at != 0)
+                horizontalScrollBar()->setValue(0);
+        });
         document()->setDocumentMargin(0);
         connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
                 [this] { relayout(this); });
