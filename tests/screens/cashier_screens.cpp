@@ -34,7 +34,11 @@ TEST_F(CashierScreens, Desk)
     scan("Kopi Bubuk Lereng Asri 165 g");
     scan("Korek Api Gas");
     scan("Korek Api Gas");
+    click("Abon Sapi 100 g");
     shoot("cart");
+    click("Beras Pulen Sawah Asri");
+    shootAsIs("variations");
+    press(Qt::Key_Escape);
     press(Qt::Key_F1);
     shootAsIs("help");
     press(Qt::Key_Escape);
@@ -56,6 +60,7 @@ TEST_F(CashierScreens, HeldOrdersAndSearch)
     click("posDesk.hold");
     click("Lanjutkan");
     advance(5s);
+    shootAsIs("held");
     open("/pos-cashier/list-order");
     shoot();
     click("HOLD-0001");
