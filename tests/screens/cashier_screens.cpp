@@ -65,11 +65,22 @@ TEST_F(CashierScreens, HeldOrdersAndSearch)
     shoot();
     click("HOLD-0001");
     shoot();
+    click("orderDetail.continue");
+    shootAsIs("resumed");
     Navigator::routes().front()->closeAbove();
     settle();
     open("/pos-cashier/search");
+    shoot("start");
     fill("posSearch.field", "kopi");
     shoot();
+}
+
+TEST_F(CashierScreens, DeskPriceFailed)
+{
+    openCashier();
+    service.inject(Fault::answer("/discounts/preview", {{{"message", "Produk tidak tersedia di toko ini."}}, 422}));
+    scan("Korek Api Gas");
+    shootAsIs("priceless");
 }
 
 TEST_F(CashierScreens, Phone)

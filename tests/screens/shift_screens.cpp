@@ -62,4 +62,13 @@ TEST_F(Screens, OpenShift)
     shoot("open-shift-refused");
 }
 
+TEST_F(Screens, ShiftStateFailed)
+{
+    service.inject(Fault::status("/shifts/summary", 500));
+    startInShop();
+    find<CMain>()->tabIndex = 2;
+    settle();
+    shoot("shift-failed");
+}
+
 } // namespace dg::test
