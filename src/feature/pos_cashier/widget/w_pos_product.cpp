@@ -182,9 +182,10 @@ QWidget* WDeskProductCard(const ProductModel& product, std::function<int()> qty,
                                                               : stock == DeskStock::out ? badge("Habis", WTone::danger)
                                                                                         : nullptr});
     }
-    // A price range shrinks a little on the narrowest grid rather than losing its upper bound.
+    // A price range shrinks a little on the narrowest grid rather than losing its upper bound. The gaps are tight,
+    // so that a name of two lines still leaves the stock row room in the tile's fixed height.
     auto* body =
-        column({.gap = 4}, {pictureArea, text(orDash(product.name), {.size = 13, .weight = 600, .maxLines = 2}),
+        column({.gap = 3}, {pictureArea, text(orDash(product.name), {.size = 13, .weight = 600, .maxLines = 2}),
                             spacer(), text(deskPriceOf(product), {.size = 13, .weight = 700, .fit = true}), stockRow});
     auto* count = floating(Qt::AlignTop | Qt::AlignRight, 6,
                            when([qty] { return qty() > 0; },
@@ -203,7 +204,7 @@ QWidget* WDeskProductCard(const ProductModel& product, std::function<int()> qty,
                         .border = inCart ? colors::primary : colors::line,
                         .borderWidth = inCart ? 1.5 : 1.0,
                         .radius = 12,
-                        .padding = 10};
+                        .padding = {10, 8}};
     };
     auto* card = pressable({.onTap = std::move(onTap), .name = orDash(product.name)}, style, body);
     return faded(stock == DeskStock::out ? 0.6 : 1.0, stack({card, count}));
