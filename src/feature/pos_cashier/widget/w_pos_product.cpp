@@ -52,12 +52,16 @@ void deskPick(const std::shared_ptr<CPosCashier>& cashier, const ProductModel& p
 
 QWidget* WProductCard(const ProductModel& product, std::function<int()> qty, std::function<void()> onTap)
 {
-    auto* thumb = WProductThumb({.name = product.name.orEmpty(), .imageUrl = product.image.orEmpty(), .radius = 8});
+    // The initial centres below the stock pill, which would otherwise cover it on a short tile.
+    auto* thumb = WProductThumb({.name = product.name.orEmpty(),
+                                 .imageUrl = product.image.orEmpty(),
+                                 .radius = 8,
+                                 .clearAbove = product.stock ? 14 : 0});
     auto* count =
         when([qty] { return qty() > 0; },
              [qty] {
                  // Dense enough that the initial beneath does not show through the figures.
-                 return box({.color = withOpacity(colors::primary, 0.8F), .radius = 8, .align = Qt::AlignCenter},
+                 return box({.color = withOpacity(colors::primary, 0.85F), .radius = 8, .align = Qt::AlignCenter},
                             text([qty] { return QString::number(qty()); },
                                  {.size = 30, .weight = 800, .color = colors::white, .fit = true}));
              });
