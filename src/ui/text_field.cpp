@@ -90,6 +90,7 @@ public:
           content_(content),
           options_(options)
     {
+        isReadOnly_ = options.readOnly;
         makeEditor();
         makeFrame();
         display({content(), int(content().size())});
