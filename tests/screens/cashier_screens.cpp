@@ -34,7 +34,8 @@ TEST_F(CashierScreens, Desk)
     scan("Kopi Bubuk Lereng Asri 165 g");
     scan("Korek Api Gas");
     scan("Korek Api Gas");
-    click("Abon Sapi 100 g");
+    click("Air Mineral Tirta Embun");
+    click("600 ml");
     shoot("cart");
     click("Beras Pulen Sawah Asri");
     shootAsIs("variations");
@@ -87,10 +88,11 @@ TEST_F(CashierScreens, Phone)
 {
     openCashier();
     scan("Kopi Bubuk Lereng Asri 165 g");
+    scan("Air Mineral Tirta Embun");
     resize(400);
-    click("1 item");
+    click("2 item");
     shootAsIs("cart");
-    click("Kopi Bubuk Lereng Asri 165 g");
+    click("Air Mineral Tirta Embun 600 ml");
     shootAsIs("editor");
 }
 
