@@ -49,6 +49,12 @@ TEST_F(CashierScreens, Desk)
     click("posDesk.costs");
     shootAsIs("costs");
     press(Qt::Key_Escape);
+    press(Qt::Key_F7);
+    shootAsIs("discounts");
+    press(Qt::Key_Escape);
+    click("Pakai Voucher");
+    shootAsIs("voucher");
+    press(Qt::Key_Escape);
     press(Qt::Key_F10);
     shootAsIs("orders");
 }
