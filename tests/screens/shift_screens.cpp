@@ -60,6 +60,8 @@ TEST_F(Screens, OpenShift)
     shoot("open-shift");
     click("Buka Kasir");
     shoot("open-shift-refused");
+    click("posDesk.shift");
+    shootAsIs("open-shift-dialog");
 }
 
 TEST_F(Screens, ShiftStateFailed)
