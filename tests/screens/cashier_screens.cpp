@@ -51,7 +51,8 @@ TEST_F(CashierScreens, Desk)
     press(Qt::Key_Escape);
     press(Qt::Key_F7);
     shootAsIs("discounts");
-    press(Qt::Key_Escape);
+    click("Diskon Langganan");
+    shootAsIs("discounted");
     click("Pakai Voucher");
     shootAsIs("voucher");
     press(Qt::Key_Escape);
