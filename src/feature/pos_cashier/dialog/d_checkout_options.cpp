@@ -313,7 +313,7 @@ Task<> WOtherCosts::show(std::shared_ptr<CPosCashier> cashier)
     });
 }
 
-QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier)
+QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier, bool inset)
 {
     const auto button = [](Icon symbol, Prop<QString> label, std::function<bool()> active, Action onTap,
                            QWidget* clear) {
@@ -353,7 +353,7 @@ QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier)
     auto* voucher = button(
         icons::confirmationNumber.outlined(), [c] { return c->voucherCode().value_or("Pakai Voucher"); },
         [c] { return c->voucherCode().has_value(); }, [c] { DCheckoutOptions::voucher(c); }, clearVoucher);
-    return row({.gap = 8, .padding = {12, 8}}, {expanded(points), expanded(voucher)});
+    return row({.gap = 8, .padding = {inset ? 12 : 0, 8}}, {expanded(points), expanded(voucher)});
 }
 
 } // namespace dg

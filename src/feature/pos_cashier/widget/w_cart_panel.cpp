@@ -503,7 +503,8 @@ QWidget* WDeskCart::build(const std::shared_ptr<CPosCashier>& c)
             auto* rows = keyedColumn(
                 {.gap = 10}, [c] { return keysOf(c->cart()); },
                 [c](const QString& key) { return view<DeskLine>(c, key); });
-            return scrollView({.padding = {12, 12, 12, 4}}, column({.gap = 4}, {rows, WCheckoutOptions(c)}));
+            // The option buttons line up with the line cards, which the list already insets.
+            return scrollView({.padding = {12, 12, 12, 4}}, column({.gap = 4}, {rows, WCheckoutOptions(c, false)}));
         },
         [] {
             return centered(column({.gap = 12, .padding = 24, .align = Align::center},
