@@ -69,6 +69,8 @@ TEST_F(CashierScreens, HeldOrdersAndSearch)
     click("Lanjutkan");
     advance(5s);
     shootAsIs("held");
+    press(Qt::Key_F10);
+    shootAsIs("held-orders");
     open("/pos-cashier/list-order");
     shoot();
     click("HOLD-0001");
