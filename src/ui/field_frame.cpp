@@ -108,7 +108,7 @@ void FieldFrame::setParts(QWidget* body, QWidget* below, int labelIndent)
 
 BoxStyle FieldFrame::outline(int height) const
 {
-    return {.color = enabled_() ? colors::white : colors::background,
+    return {.color = enabled_() && !isReadOnly_ ? colors::white : colors::background,
             .border = error()        ? colors::danger
                       : isFocused_() ? colors::primary
                                      : colors::line,

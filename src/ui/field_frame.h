@@ -27,6 +27,8 @@ protected:
 
     Observable<bool> isFocused_;
     Observable<bool> isFilled_;
+    /// Filled as a disabled field is, so that it does not look as if it could be typed into.
+    bool isReadOnly_ = false;
     QWidget* body_ = nullptr;
 
 private:

@@ -67,7 +67,8 @@ private:
         const int boxWidth = std::min(options_.width, width());
         const int wanted =
             options_.heightShare > 0 ? qRound(height() * options_.heightShare) : heightFor(content_, boxWidth);
-        const int boxHeight = std::min(wanted, height() - 24);
+        const int most = options_.maxHeightShare > 0 ? qRound(height() * options_.maxHeightShare) : height() - 24;
+        const int boxHeight = std::min(wanted, most);
         place(content_,
               {(width() - boxWidth) / 2, height() - qRound(boxHeight * shown_) + pulled_, boxWidth, boxHeight});
     }

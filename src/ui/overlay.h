@@ -31,6 +31,8 @@ struct SheetOptions {
     int width = 640;
     /// A share of the window's height, for content that expands. 0 is as high as the content.
     double heightShare = 0;
+    /// The most of the window's height that the sheet may take. 0 leaves only a strip at the top.
+    double maxHeightShare = 0;
     /// Around the content, which scrolls unless the sheet has a `heightShare`.
     Insets padding{20, 0, 20, 20};
 };

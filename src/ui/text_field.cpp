@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -71,9 +72,14 @@ public:
     {
         setFrameShape(NoFrame);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // A word longer than the field breaks, rather than bringing a scroll bar into the frame.
+        // A word longer than the field breaks, rather than bringing up a stock scroll bar; and the lines, which
+        // wrap, never shift sideways to follow the caret, which would cut their first letters.
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int at) {
+            if (at != 0)
+                horizontalScrollBar()->setValue(0);
+        });
         document()->setDocumentMargin(0);
         connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
                 [this] { relayout(this); });
@@ -99,6 +105,7 @@ public:
           content_(content),
           options_(options)
     {
+        isReadOnly_ = options.readOnly;
         makeEditor();
         makeFrame();
         display({content(), int(content().size())});

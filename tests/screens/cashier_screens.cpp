@@ -34,7 +34,12 @@ TEST_F(CashierScreens, Desk)
     scan("Kopi Bubuk Lereng Asri 165 g");
     scan("Korek Api Gas");
     scan("Korek Api Gas");
+    click("Air Mineral Tirta Embun");
+    click("600 ml");
     shoot("cart");
+    click("Beras Pulen Sawah Asri");
+    shootAsIs("variations");
+    press(Qt::Key_Escape);
     press(Qt::Key_F1);
     shootAsIs("help");
     press(Qt::Key_Escape);
@@ -43,6 +48,13 @@ TEST_F(CashierScreens, Desk)
     press(Qt::Key_Escape);
     click("posDesk.costs");
     shootAsIs("costs");
+    press(Qt::Key_Escape);
+    press(Qt::Key_F7);
+    shootAsIs("discounts");
+    click("Diskon Langganan");
+    shootAsIs("discounted");
+    click("Pakai Voucher");
+    shootAsIs("voucher");
     press(Qt::Key_Escape);
     press(Qt::Key_F10);
     shootAsIs("orders");
@@ -56,25 +68,40 @@ TEST_F(CashierScreens, HeldOrdersAndSearch)
     click("posDesk.hold");
     click("Lanjutkan");
     advance(5s);
+    shootAsIs("held");
+    press(Qt::Key_F10);
+    shootAsIs("held-orders");
     open("/pos-cashier/list-order");
     shoot();
     click("HOLD-0001");
     shoot();
+    click("orderDetail.continue");
+    shootAsIs("resumed");
     Navigator::routes().front()->closeAbove();
     settle();
     open("/pos-cashier/search");
+    shoot("start");
     fill("posSearch.field", "kopi");
     shoot();
+}
+
+TEST_F(CashierScreens, DeskPriceFailed)
+{
+    openCashier();
+    service.inject(Fault::answer("/discounts/preview", {{{"message", "Produk tidak tersedia di toko ini."}}, 422}));
+    scan("Korek Api Gas");
+    shootAsIs("priceless");
 }
 
 TEST_F(CashierScreens, Phone)
 {
     openCashier();
     scan("Kopi Bubuk Lereng Asri 165 g");
+    scan("Air Mineral Tirta Embun");
     resize(400);
-    click("1 item");
+    click("2 item");
     shootAsIs("cart");
-    click("Kopi Bubuk Lereng Asri 165 g");
+    click("Air Mineral Tirta Embun 600 ml");
     shootAsIs("editor");
 }
 

@@ -38,6 +38,13 @@ TEST_F(PaymentScreens, PaymentAndSuccess)
     shoot("success", 1000);
 }
 
+TEST_F(PaymentScreens, MethodsFailed)
+{
+    service.inject(Fault::status("/pos/components/payment", 400));
+    open("/pos-cashier/payment");
+    shoot("failed");
+}
+
 TEST_F(PaymentScreens, OfflineSuccess)
 {
     service.inject(Fault::down());

@@ -60,6 +60,17 @@ TEST_F(Screens, OpenShift)
     shoot("open-shift");
     click("Buka Kasir");
     shoot("open-shift-refused");
+    click("posDesk.shift");
+    shootAsIs("open-shift-dialog");
+}
+
+TEST_F(Screens, ShiftStateFailed)
+{
+    service.inject(Fault::status("/shifts/summary", 500));
+    startInShop();
+    find<CMain>()->tabIndex = 2;
+    settle();
+    shoot("shift-failed");
 }
 
 } // namespace dg::test

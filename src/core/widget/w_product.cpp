@@ -24,6 +24,7 @@ QWidget* WProductThumb(const WProductThumbOptions& options)
                      : text(initial, {.size = markSize, .weight = 700, .color = withOpacity(colors::primary, 0.75F)});
     auto* ground = box({.color = colors::primaryTint,
                         .radius = options.radius,
+                        .padding = {0, options.clearAbove, 0, 0},
                         .width = options.size,
                         .height = options.size,
                         .align = Qt::AlignCenter},

@@ -15,6 +15,8 @@ struct WProductThumbOptions {
     /// 0 fills the room that it is given.
     int size = 0;
     double radius = 8;
+    /// Room kept clear above the initial, for a mark that sits in the top corner.
+    int clearAbove = 0;
 };
 
 /// The product's picture, or its initial while there is none.

@@ -19,7 +19,7 @@ QWidget* sheetFrame(const QString& title, const RouteRef& route, QWidget* conten
 
 Task<> openSheet(QString id, QString title, std::function<QWidget*(const RouteRef&)> content)
 {
-    co_await showSheet({.id = id, .width = 560},
+    co_await showSheet({.id = id, .width = 560, .maxHeightShare = 0.8},
                        [=](const RouteRef& route) { return sheetFrame(title, route, content(route)); });
 }
 
@@ -313,7 +313,7 @@ Task<> WOtherCosts::show(std::shared_ptr<CPosCashier> cashier)
     });
 }
 
-QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier)
+QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier, bool inset)
 {
     const auto button = [](Icon symbol, Prop<QString> label, std::function<bool()> active, Action onTap,
                            QWidget* clear) {
@@ -322,13 +322,14 @@ QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier)
             return BoxStyle{.color = on ? colors::primaryTint : colors::white,
                             .border = on ? colors::primary : colors::line,
                             .radius = 10,
-                            .padding = {10, 8},
+                            .padding = {8, 8},
                             .minHeight = 44};
         };
         auto* mark = icon(symbol, 18, [active] { return active() ? colors::primary : colors::warning; });
         return pressable(
             {.onTap = std::move(onTap)}, style,
-            row({.gap = 8},
+            // Close, so that "Pakai Voucher" still fits beside the tablet's narrow cart.
+            row({.gap = 6},
                 {mark, expanded(text(std::move(label), {.size = 13, .weight = 600, .maxLines = 1})), clear}));
     };
     const auto& c = cashier;
@@ -352,7 +353,7 @@ QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier)
     auto* voucher = button(
         icons::confirmationNumber.outlined(), [c] { return c->voucherCode().value_or("Pakai Voucher"); },
         [c] { return c->voucherCode().has_value(); }, [c] { DCheckoutOptions::voucher(c); }, clearVoucher);
-    return row({.gap = 8, .padding = {12, 8}}, {expanded(points), expanded(voucher)});
+    return row({.gap = 8, .padding = {inset ? 12 : 0, 8}}, {expanded(points), expanded(voucher)});
 }
 
 } // namespace dg

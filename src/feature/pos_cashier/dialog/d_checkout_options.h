@@ -21,7 +21,7 @@ struct WOtherCosts {
     static Task<> show(std::shared_ptr<CPosCashier> cashier);
 };
 
-/// The point exchange and voucher buttons under the cart lines.
-QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier);
+/// The point exchange and voucher buttons under the cart lines; `inset` from the sides, unless the list insets them.
+QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier, bool inset = true);
 
 } // namespace dg

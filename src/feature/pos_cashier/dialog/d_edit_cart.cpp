@@ -145,16 +145,17 @@ Task<> DEditCart::show(std::shared_ptr<CPosCashier> cashier, EnPosCart line)
 
 Task<> DProductVariations::show(std::shared_ptr<CPosCashier> cashier, ProductModel product)
 {
-    co_await showSheet({.id = "variations", .width = 560}, [cashier, product](const RouteRef& route) {
-        Children rows;
-        for (const ProductVariationsModel& variation : product.variations.orEmpty()) {
-            if (!rows.empty())
-                rows.push_back(padded({60, 0, 0, 0}, divider()));
-            rows.push_back(variationRow(cashier, product, variation, route));
-        }
-        return column({},
-                      {sheetHeader("Pilih Varian Produk", orDash(product.name), route), divider(), column({}, rows)});
-    });
+    co_await showSheet({.id = "variations", .width = 560, .maxHeightShare = 0.8},
+                       [cashier, product](const RouteRef& route) {
+                           Children rows;
+                           for (const ProductVariationsModel& variation : product.variations.orEmpty()) {
+                               if (!rows.empty())
+                                   rows.push_back(padded({60, 0, 0, 0}, divider()));
+                               rows.push_back(variationRow(cashier, product, variation, route));
+                           }
+                           return column({}, {sheetHeader("Pilih Varian Produk", orDash(product.name), route),
+                                              divider(), column({}, rows)});
+                       });
 }
 
 } // namespace dg

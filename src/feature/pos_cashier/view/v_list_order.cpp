@@ -89,8 +89,8 @@ QWidget* detailBody(const std::shared_ptr<CListOrder>& c, const RouteRef& page)
             rows.push_back(divider());
         rows.push_back(itemRow(item));
     }
-    auto* sections =
-        scrollView({.padding = 16}, column({.gap = 12}, {WSection("", infos), WSection("Data Produk", rows)}));
+    auto* sections = scrollView(
+        {.padding = 16}, maxWidth(720, column({.gap = 12}, {WSection("", infos), WSection("Data Produk", rows)})));
     const auto remove = [c, page] {
         return outlinedButton({.id = "orderDetail.remove",
                                .label = "Hapus Pesanan",
@@ -105,7 +105,8 @@ QWidget* detailBody(const std::shared_ptr<CListOrder>& c, const RouteRef& page)
     // On a phone the two labels do not fit side by side.
     auto* actions = responsive([=] { return column({.gap = 8}, {resume(), remove()}); },
                                [=] { return row({.gap = 12}, {expanded(remove()), expanded(resume())}); });
-    return column({}, {expanded(sections), actionBar(actions)});
+    // The bar spans the window, as on the payment page; only its buttons keep to the body's width.
+    return column({}, {expanded(sections), actionBar(maxWidth(720, actions))});
 }
 
 } // namespace
@@ -142,7 +143,7 @@ QWidget* VPosCashierOrderDetail::build()
         }
         return detailBody(c, self);
     });
-    return page({.title = QString("Detail Pesanan")}, maxWidth(720, body));
+    return page({.title = QString("Detail Pesanan")}, body);
 }
 
 } // namespace dg

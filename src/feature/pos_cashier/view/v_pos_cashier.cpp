@@ -125,7 +125,10 @@ QWidget* VPosCashierCart::build()
 {
     const auto c = findController<CPosCashier>();
     if (!c)
-        return page({.title = QString("Rincian Pesanan")}, nullptr);
+        return page({.title = QString("Rincian Pesanan")},
+                    centered(WPlaceholder({.message = "Pilih produk di daftar untuk menambahkannya.",
+                                           .icon = icons::shoppingCart.outlined(),
+                                           .title = "Keranjang masih kosong."})));
     return page({.title = [c] { return "Rincian Pesanan (" + QString::number(c->cartQuantity()) + ")"; }},
                 WCartPanel(c, false));
 }

@@ -203,8 +203,9 @@ QWidget* VPosCashierSummary::build()
                                       .onTap = [this, c] { confirmClose(c); },
                                       .loading = whileLoading(c->sendStatus),
                                       .color = colors::danger});
+        // Inset as the sections above it are, so that the page reads as one column.
         return WPanel(
-            {.padding = 20},
+            {.padding = 16},
             column({.gap = 12},
                    {text("Kas Akhir dihitung", {.weight = 600}), field,
                     row({.gap = 8, .align = Align::start},

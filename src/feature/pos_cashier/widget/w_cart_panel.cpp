@@ -101,10 +101,9 @@ QWidget* actionTile(Icon symbol, const QString& label, const QString& id, std::f
                     std::function<bool()> marked, Action onTap, QColor color = colors::ink)
 {
     const auto tint = [enabled, color] { return enabled() ? color : colors::hint; };
-    auto* mark = when(marked, [] {
-        return floating(Qt::AlignTop | Qt::AlignRight, 0,
-                        box({.color = colors::primary, .radius = pill, .width = 8, .height = 8}));
-    });
+    auto* mark =
+        floating(Qt::AlignTop | Qt::AlignRight, 0,
+                 when(marked, [] { return box({.color = colors::primary, .radius = pill, .width = 8, .height = 8}); }));
     auto* glyph = box({.width = 30, .height = 26, .align = Qt::AlignCenter}, stack({icon(symbol, 22, tint), mark}));
     return pressable({.id = id, .onTap = std::move(onTap), .enabled = enabled, .name = label},
                      BoxStyle{.radius = 10, .padding = {4, 6}},
@@ -131,9 +130,11 @@ QWidget* customerRow(const std::shared_ptr<CPosCashier>& c)
 
 QString variationNameOf(const EnPosCart& line)
 {
-    // "-" names the only variation of a product.
+    // "-" names the only variation of a product; and a product found by its barcode already carries the variation's
+    // name in its own, which is not said twice.
     const QString name = line.variation.name.orEmpty().trimmed();
-    return name == "-" || name == line.product.name.orEmpty() ? QString() : name;
+    const QString product = line.product.name.orEmpty().trimmed();
+    return name == "-" || name == product || product.endsWith(u' ' + name) ? QString() : name;
 }
 
 QString unitNameOf(const EnPosCart& line)
@@ -502,7 +503,8 @@ QWidget* WDeskCart::build(const std::shared_ptr<CPosCashier>& c)
             auto* rows = keyedColumn(
                 {.gap = 10}, [c] { return keysOf(c->cart()); },
                 [c](const QString& key) { return view<DeskLine>(c, key); });
-            return scrollView({.padding = {12, 12, 12, 4}}, column({.gap = 4}, {rows, WCheckoutOptions(c)}));
+            // The option buttons line up with the line cards, which the list already insets.
+            return scrollView({.padding = {12, 12, 12, 4}}, column({.gap = 4}, {rows, WCheckoutOptions(c, false)}));
         },
         [] {
             return centered(column({.gap = 12, .padding = 24, .align = Align::center},
@@ -537,12 +539,18 @@ QWidget* WDeskCart::build(const std::shared_ptr<CPosCashier>& c)
                             .align = Qt::AlignCenter};
         },
         text("Proses", {.size = 16, .weight = 800, .color = colors::white}));
-    return box(
-        {.color = colors::white},
-        column({}, {padded(12, deskCustomer(c)), divider(), strip, expanded(lines),
-                    box({.color = colors::background, .height = 14}), padded({16, 8}, totalsBlock(c, false, true)),
-                    box({.color = colors::background, .height = 6}),
-                    column({.gap = 8, .padding = {12, 8, 12, 12}}, {tiles, process})}));
+    return box({.color = colors::white},
+               column({}, {padded(12, deskCustomer(c)), divider(), strip, expanded(lines),
+                           // Without lines there are no figures, and one band parts the lines from the actions.
+                           when(
+                               hasLines,
+                               [c] {
+                                   return column({}, {box({.color = colors::background, .height = 14}),
+                                                      padded({16, 8}, totalsBlock(c, false, true)),
+                                                      box({.color = colors::background, .height = 6})});
+                               },
+                               [] { return box({.color = colors::background, .height = 14}); }),
+                           column({.gap = 8, .padding = {12, 8, 12, 12}}, {tiles, process})}));
 }
 
 } // namespace dg

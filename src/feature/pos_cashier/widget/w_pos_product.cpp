@@ -52,18 +52,24 @@ void deskPick(const std::shared_ptr<CPosCashier>& cashier, const ProductModel& p
 
 QWidget* WProductCard(const ProductModel& product, std::function<int()> qty, std::function<void()> onTap)
 {
-    auto* thumb = WProductThumb({.name = product.name.orEmpty(), .imageUrl = product.image.orEmpty(), .radius = 8});
+    // The initial centres below the stock pill, which would otherwise cover it on a short tile.
+    auto* thumb = WProductThumb({.name = product.name.orEmpty(),
+                                 .imageUrl = product.image.orEmpty(),
+                                 .radius = 8,
+                                 .clearAbove = product.stock ? 14 : 0});
     auto* count =
         when([qty] { return qty() > 0; },
              [qty] {
-                 return box({.color = withOpacity(colors::primary, 0.55F), .radius = 8, .align = Qt::AlignCenter},
+                 // Dense enough that the initial beneath does not show through the figures.
+                 return box({.color = withOpacity(colors::primary, 0.85F), .radius = 8, .align = Qt::AlignCenter},
                             text([qty] { return QString::number(qty()); },
                                  {.size = 30, .weight = 800, .color = colors::white, .fit = true}));
              });
-    auto* pillMark = product.stock ? floating(Qt::AlignTop | Qt::AlignLeft, 6, WStockPill(*product.stock)) : nullptr;
+    auto* pillMark = product.stock ? floating(Qt::AlignTop | Qt::AlignLeft, 5, WStockPill(*product.stock)) : nullptr;
     auto* picture = stack({thumb, count, pillMark});
     auto* texts =
-        column({.gap = 2, .padding = {10, 8, 10, 10}},
+        // Tight, so that the picture keeps room for its initial below the stock pill.
+        column({.gap = 2, .padding = {8, 6, 8, 6}},
                {text(orDash(product.name), {.size = 13, .weight = 600, .maxLines = 2}),
                 text(productPriceText(product), {.size = 13,
                                                  .weight = 700,
@@ -180,27 +186,29 @@ QWidget* WDeskProductCard(const ProductModel& product, std::function<int()> qty,
                                                               : stock == DeskStock::out ? badge("Habis", WTone::danger)
                                                                                         : nullptr});
     }
-    auto* body = column({.gap = 4},
-                        {pictureArea, text(orDash(product.name), {.size = 13, .weight = 600, .maxLines = 2}), spacer(),
-                         text(deskPriceOf(product), {.size = 13, .weight = 700, .maxLines = 1}), stockRow});
-    auto* count = when([qty] { return qty() > 0; },
-                       [qty] {
-                           return floating(Qt::AlignTop | Qt::AlignRight, 6,
-                                           box({.color = colors::primary,
+    // A price range shrinks a little on the narrowest grid rather than losing its upper bound. The gaps are tight,
+    // so that a name of two lines still leaves the stock row room in the tile's fixed height.
+    auto* body =
+        column({.gap = 3}, {pictureArea, text(orDash(product.name), {.size = 13, .weight = 600, .maxLines = 2}),
+                            spacer(), text(deskPriceOf(product), {.size = 13, .weight = 700, .fit = true}), stockRow});
+    auto* count = floating(Qt::AlignTop | Qt::AlignRight, 6,
+                           when([qty] { return qty() > 0; },
+                                [qty] {
+                                    return box({.color = colors::primary,
                                                 .radius = pill,
                                                 .padding = {7, 2},
                                                 .minWidth = 24,
                                                 .align = Qt::AlignCenter},
                                                text([qty] { return QString::number(qty()); },
-                                                    {.size = 12, .weight = 700, .color = colors::white})));
-                       });
+                                                    {.size = 12, .weight = 700, .color = colors::white}));
+                                }));
     const auto style = [qty] {
         const bool inCart = qty() > 0;
         return BoxStyle{.color = colors::white,
                         .border = inCart ? colors::primary : colors::line,
                         .borderWidth = inCart ? 1.5 : 1.0,
                         .radius = 12,
-                        .padding = 10};
+                        .padding = {10, 8}};
     };
     auto* card = pressable({.onTap = std::move(onTap), .name = orDash(product.name)}, style, body);
     return faded(stock == DeskStock::out ? 0.6 : 1.0, stack({card, count}));

@@ -23,17 +23,18 @@ QWidget* WRoundBadge(Icon symbol, WTone tone, int size)
 
 QWidget* WCountBadge(std::function<int()> count, int margin)
 {
-    return when([count] { return count() > 0; },
-                [count, margin] {
-                    return floating(Qt::AlignTop | Qt::AlignRight, margin,
-                                    box({.color = colors::danger,
+    // The corner is the stack's to place, so it holds the badge and not the other way round.
+    return floating(Qt::AlignTop | Qt::AlignRight, margin,
+                    when([count] { return count() > 0; },
+                         [count] {
+                             return box({.color = colors::danger,
                                          .radius = pill,
                                          .padding = {5, 1},
                                          .minWidth = 18,
                                          .align = Qt::AlignCenter},
                                         text([count] { return QString::number(count()); },
-                                             {.size = 10, .weight = 700, .color = colors::white})));
-                });
+                                             {.size = 10, .weight = 700, .color = colors::white}));
+                         }));
 }
 
 } // namespace dg
