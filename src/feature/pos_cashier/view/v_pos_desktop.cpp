@@ -10,6 +10,7 @@
 #include "feature/pos_cashier/view/v_list_order.h"
 #include "feature/pos_cashier/view/v_pos_cashier_summary.h"
 #include "feature/pos_cashier/widget/w_cart_panel.h"
+#include "feature/pos_cashier/widget/w_desk_cart.h"
 #include "feature/pos_cashier/widget/w_pos_product.h"
 #include "feature/pos_cashier/widget/w_round_badge.h"
 #include "feature/pos_cashier/widget/w_shift_gate.h"

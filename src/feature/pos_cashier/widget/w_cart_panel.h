@@ -12,16 +12,6 @@ QWidget* WCartLine(const std::shared_ptr<CPosCashier>& cashier, const QString& k
 /// The totals of the latest preview, the cart's actions and the pay button.
 QWidget* WPreviewSummary(const std::shared_ptr<CPosCashier>& cashier);
 
-/// The cart column of the desktop cashier.
-struct WDeskCart {
-    static QWidget* build(const std::shared_ptr<CPosCashier>& cashier);
-    /// One step on the line, saved at once; a refused step leaves the line as it was.
-    static void edit(const std::shared_ptr<CPosCashier>& cashier, const EnPosCart& line,
-                     const std::function<void()>& step);
-    static Task<> clear(std::shared_ptr<CPosCashier> cashier);
-    static Task<> hold(std::shared_ptr<CPosCashier> cashier);
-};
-
 /// The rows of the preview's amounts; the desktop leaves the payment fee out.
 struct PreviewRow {
     QString label;

@@ -1,0 +1,95 @@
+#include "feature/pos_cashier/widget/w_cart_parts.h"
+
+#include "base/decimal.h"
+#include "core/widget/kit.h"
+#include "feature/pos_cashier/widget/w_cart_panel.h"
+
+namespace dg::carts {
+
+using namespace ui;
+
+std::optional<LineLook> lookOf(const std::shared_ptr<CPosCashier>& c, const QString& key)
+{
+    for (const EnPosCart& line : c->cart())
+        if (line.id == key)
+            return LineLook{line.qty, line.selectedUnit ? line.selectedUnit->id.orEmpty() : QString()};
+    return std::nullopt;
+}
+
+std::optional<EnPosCart> lineOf(const std::shared_ptr<CPosCashier>& c, const QString& key)
+{
+    for (const EnPosCart& line : c->cart())
+        if (line.id == key)
+            return line;
+    return std::nullopt;
+}
+
+QStringList keysOf(const std::vector<EnPosCart>& lines)
+{
+    QStringList keys;
+    for (const EnPosCart& line : lines)
+        keys << line.id;
+    return keys;
+}
+
+QWidget* resumedStrip()
+{
+    return box({.color = colors::primaryTint, .padding = {16, 8}},
+               text("Melanjutkan pesanan tersimpan", {.size = 13, .weight = 600, .color = colors::primary}));
+}
+
+QWidget* totalsBlock(const std::shared_ptr<CPosCashier>& c, bool withPaymentFee, bool withGrandTotal)
+{
+    return dynamic([c, withPaymentFee, withGrandTotal]() -> QWidget* {
+        if (c->cart().empty())
+            return space(4);
+        const auto& result = c->preview();
+        const Status status = c->previewStatus();
+        if (!result) {
+            if (status.isLoading())
+                return padded({0, 8}, progressBar());
+            const QString message = status.message();
+            return padded({0, 8}, caption(message.isEmpty() ? QString("Total dihitung oleh server.") : message));
+        }
+        Children rows;
+        if (status.isLoading())
+            rows.push_back(progressBar({.height = 2}));
+        for (const PreviewRow& entry : previewRows(*result, withPaymentFee)) {
+            const auto number = Decimal::parse(entry.amount.trimmed());
+            const QString value = number ? (entry.minus ? "-" : "") + Formatter::currency(*number) : QString("-");
+            rows.push_back(
+                row({.gap = 8},
+                    {expanded(text(entry.label, {.size = 13, .color = colors::muted})),
+                     text(value, {.size = 13, .weight = 600, .color = entry.minus ? colors::success : colors::ink})}));
+        }
+        for (const PricingApplied& promo : result->applied)
+            for (const QString& gift : promo.gifts)
+                rows.push_back(
+                    row({.gap = 6},
+                        {icon(icons::cardGiftcard, 14, colors::success),
+                         expanded(text("Bonus: " + gift, {.size = 12, .color = colors::success, .maxLines = 1}))}));
+        if (withGrandTotal) {
+            rows.push_back(divider());
+            rows.push_back(
+                row({.gap = 8}, {expanded(text("Jumlah Total", {.size = 16, .weight = 800})),
+                                 text(Formatter::currency(result->total), {.size = 16, .weight = 800, .fit = true})}));
+        }
+        return column({.gap = 6}, rows);
+    });
+}
+
+QWidget* actionTile(Icon symbol, const QString& label, const QString& id, std::function<bool()> enabled,
+                    std::function<bool()> marked, Action onTap, QColor color)
+{
+    const auto tint = [enabled, color] { return enabled() ? color : colors::hint; };
+    auto* mark =
+        floating(Qt::AlignTop | Qt::AlignRight, 0,
+                 when(marked, [] { return box({.color = colors::primary, .radius = pill, .width = 8, .height = 8}); }));
+    auto* glyph = box({.width = 30, .height = 26, .align = Qt::AlignCenter}, stack({icon(symbol, 22, tint), mark}));
+    return pressable({.id = id, .onTap = std::move(onTap), .enabled = enabled, .name = label},
+                     BoxStyle{.radius = 10, .padding = {4, 6}},
+                     column({.gap = 2, .align = Align::center},
+                            {glyph, text(label, {.size = 12, .color = tint, .align = Qt::AlignHCenter, .fit = true})}));
+}
+
+} // namespace dg::carts

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "ui/icons.h"
+#include "ui/palette.h"
+#include "ui/prop.h"
+
+class QWidget;
+
+/// What the phone's and the desktop's carts are both made of.
+namespace dg::carts {
+
+/// What a line's row shows of it, without copying the line: its quantity and its unit.
+struct LineLook {
+    int qty = 0;
+    QString unit;
+
+    bool operator==(const LineLook&) const = default;
+};
+
+std::optional<LineLook> lookOf(const std::shared_ptr<CPosCashier>& c, const QString& key);
+std::optional<EnPosCart> lineOf(const std::shared_ptr<CPosCashier>& c, const QString& key);
+QStringList keysOf(const std::vector<EnPosCart>& lines);
+
+QWidget* resumedStrip();
+/// The figures of the preview, with its loading and failed states.
+QWidget* totalsBlock(const std::shared_ptr<CPosCashier>& c, bool withPaymentFee, bool withGrandTotal);
+QWidget* actionTile(ui::Icon symbol, const QString& label, const QString& id, std::function<bool()> enabled,
+                    std::function<bool()> marked, ui::Action onTap, QColor color = ui::colors::ink);
+
+} // namespace dg::carts
