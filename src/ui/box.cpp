@@ -33,7 +33,7 @@ private:
 
 class MaxWidth final : public Wrapper {
 public:
-    MaxWidth(int limit, QWidget* child) : Wrapper(child), limit_(limit) {}
+    MaxWidth(int limit, QWidget* child, Qt::Alignment align) : Wrapper(child), limit_(limit), align_(align) {}
 
 private:
     int measureWidth() const override { return std::min(limit_, naturalWidth(child())); }
@@ -42,10 +42,13 @@ private:
     void arrange() override
     {
         const int inner = std::min(limit_, width());
-        place(child(), {(width() - inner) / 2, 0, inner, height()});
+        const int free = width() - inner;
+        const int x = align_ & Qt::AlignLeft ? 0 : align_ & Qt::AlignRight ? free : free / 2;
+        place(child(), {x, 0, inner, height()});
     }
 
     int limit_;
+    Qt::Alignment align_;
 };
 
 class Canvas final : public Wrapper {
@@ -180,9 +183,9 @@ QWidget* centered(QWidget* child)
     return aligned(Qt::AlignCenter, child);
 }
 
-QWidget* maxWidth(int width, QWidget* child)
+QWidget* maxWidth(int width, QWidget* child, Qt::Alignment align)
 {
-    return new MaxWidth(width, child);
+    return new MaxWidth(width, child, align);
 }
 
 QWidget* space(int size)

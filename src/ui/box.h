@@ -72,8 +72,8 @@ QWidget* box(std::function<BoxStyle()> style, QWidget* child = nullptr);
 QWidget* padded(Insets padding, QWidget* child);
 QWidget* aligned(Qt::Alignment align, QWidget* child);
 QWidget* centered(QWidget* child);
-/// Gives the child all of the width up to `width`, and centres it in what is left.
-QWidget* maxWidth(int width, QWidget* child);
+/// Gives the child all of the width up to `width`, and centres it in what is left, or puts it at the side of `align`.
+QWidget* maxWidth(int width, QWidget* child, Qt::Alignment align = Qt::AlignHCenter);
 /// Empty room along a row or a column.
 QWidget* space(int size);
 /// A line across a column, or down a row that stretches its children.

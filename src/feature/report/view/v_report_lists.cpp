@@ -218,7 +218,8 @@ QWidget* VReportTopProducts::build()
     auto* filters = reportFilterBand(
         {reportSearchBox(c->search, "report.search", [c] { c->refreshList(); }),
          text([c] { return "Sepanjang waktu · " + Formatter::qty(c->totalRows()) + " produk pernah terjual"; },
-              {.size = 13, .color = colors::muted})});
+              {.size = 13, .color = colors::muted})},
+        Qt::AlignLeft);
     return listPage("Produk Terlaris", filters, reportRankedList(c, "Belum ada produk terjual.", 76, topTile));
 }
 
@@ -226,7 +227,8 @@ QWidget* VReportProfit::build()
 {
     const auto c = putOnce<CReportProfit>();
     auto* filters = reportFilterBand({WMonthSwitcher(c->month, [c](int delta) { c->shiftMonth(delta); }),
-                                      reportSearchBox(c->search, "report.search", [c] { c->refreshList(); })});
+                                      reportSearchBox(c->search, "report.search", [c] { c->refreshList(); })},
+                                     Qt::AlignLeft);
     return listPage("Laba per Produk", filters,
                     reportList(c, "Belum ada produk terjual pada bulan ini.", 150, profitTile));
 }
@@ -313,7 +315,8 @@ QWidget* VReportStockAlerts::build()
     auto* filters =
         reportFilterBand({reportSearchBox(c->search, "report.search", [c] { c->refreshList(); }),
                           text([c] { return Formatter::qty(c->totalRows()) + " produk di bawah batas minimum stok"; },
-                               {.size = 13, .color = colors::muted})});
+                               {.size = 13, .color = colors::muted})},
+                         Qt::AlignLeft);
     return listPage("Stok Menipis", filters,
                     reportList(c, "Semua stok masih di atas batas minimum.", 76, [](const StockAlertModel& row) {
                         return WPanel({.padding = {14, 12}}, WStockAlertRow(row, true));
@@ -323,7 +326,8 @@ QWidget* VReportStockAlerts::build()
 QWidget* VReportShifts::build()
 {
     const auto c = putOnce<CReportShifts>();
-    auto* filters = reportFilterBand({WPeriodBar(c->period, [c](ReportPeriod period) { c->onPeriod(period); })});
+    auto* filters =
+        reportFilterBand({WPeriodBar(c->period, [c](ReportPeriod period) { c->onPeriod(period); })}, Qt::AlignLeft);
     return listPage("Riwayat Shift", filters, reportList(c, "Belum ada shift kasir pada periode ini.", 150, shiftTile));
 }
 

@@ -93,10 +93,10 @@ QWidget* WStockAlertRow(const StockAlertModel& alert, bool showCategory)
                              maxWidth(140, pill)});
 }
 
-QWidget* reportFilterBand(const Children& children)
+QWidget* reportFilterBand(const Children& children, Qt::Alignment align)
 {
     // The margin outside the limit, as a report's scrolling column has it, so that the two line up.
-    return padded({16, 0, 16, 12}, maxWidth(720, column({.gap = 10}, children)));
+    return padded({16, 0, 16, 12}, maxWidth(720, column({.gap = 10}, children), align));
 }
 
 QWidget* reportSearchBox(TextController& search, const QString& id, std::function<void()> onSubmit)

@@ -31,7 +31,8 @@ QString productVariantName(const std::optional<QString>& product, const std::opt
 QWidget* WStockAlertRow(const StockAlertModel& row, bool showCategory);
 
 /// The filters at the top of a list report, for the page's bar below its title.
-QWidget* reportFilterBand(const ui::Children& children);
+/// Left-aligned above a grid that fills the width, centred above a centred column.
+QWidget* reportFilterBand(const ui::Children& children, Qt::Alignment align = Qt::AlignHCenter);
 QWidget* reportSearchBox(TextController& search, const QString& id, std::function<void()> onSubmit);
 /// A grey label over a bold value, in an equal share of its row.
 QWidget* reportFigure(const QString& label, const QString& value, QColor color = ui::colors::ink);
