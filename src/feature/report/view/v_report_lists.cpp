@@ -109,19 +109,17 @@ QWidget* shiftTile(const ShiftReportModel& shift)
                                                                 caption(when, 1)})),
                                    open ? WPill("Buka", WTone::success) : WPill("Tutup", WTone::neutral)});
     // One width whether or not it holds a pill, so that the figures line up from tile to tile.
-    const auto slot = [](QWidget* pill) {
-        return box({.width = 120, .align = Qt::AlignRight | Qt::AlignVCenter}, pill);
-    };
-    QWidget* balance = slot(nullptr);
+    QWidget* pill = nullptr;
     if (!open) {
         const bool matched = !shift.payment || shift.payment->balance.value_or(true);
-        balance = slot(
-            matched ? WPill("Sesuai", WTone::success)
-                    : WPill("Kurang "
-                                + compactRupiah(shift.payment->selisih ? std::optional(double(*shift.payment->selisih))
-                                                                       : std::nullopt),
-                            WTone::danger));
+        pill = matched
+                   ? WPill("Sesuai", WTone::success)
+                   : WPill("Kurang "
+                               + compactRupiah(shift.payment->selisih ? std::optional(double(*shift.payment->selisih))
+                                                                      : std::nullopt),
+                           WTone::danger);
     }
+    auto* balance = box({.width = 120, .align = Qt::AlignRight | Qt::AlignVCenter}, pill);
     const auto inHand = shift.payment ? shift.payment->inHand.plain() : std::nullopt;
     auto* figures = row(
         {.gap = 12}, {reportFigure("Kas Awal", Formatter::currency(amount.open)),
