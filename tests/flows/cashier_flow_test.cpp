@@ -191,6 +191,25 @@ TEST_F(CashierFlow, AHeldOrderIsResumedWithItsBillIds)
     EXPECT_EQ(c->holdCount(), 0);
 }
 
+TEST_F(CashierFlow, AnOrderLeftUnansweredByARestartIsHeldOnce)
+{
+    scan(coffee);
+    // The service keeps the order; its answer never reaches the till, which is gone.
+    service.inject(Fault::hold("/transactions/create").once());
+    click("posDesk.hold");
+    click("Lanjutkan");
+    const QString key = lastRequest("/transactions/create").headers.value("Idempotency-Key").value_or("");
+
+    start();
+    openCashier();
+    ASSERT_EQ(cartNames(), QStringList{coffee});
+    click("posDesk.hold");
+    click("Lanjutkan");
+    EXPECT_EQ(lastRequest("/transactions/create").headers.value("Idempotency-Key"), key);
+    EXPECT_TRUE(cashier()->cart().empty());
+    EXPECT_EQ(cashier()->holdCount(), 1);
+}
+
 TEST_F(CashierFlow, WhileAnOrderIsBeingHeldTheCartTakesNoEdits)
 {
     scan(coffee);

@@ -225,7 +225,7 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
 
     // On the disk before it leaves: after a kill before the answer, the restored cart is paid under this key.
     pending.begin(key, cart);
-    co_await oCashier->keepPendingSale();
+    co_await oCashier->keepAttempts();
     auto answer = co_await attempt(rPos_->createTransaction(body, key));
     if (answer) {
         completed(tap);
@@ -297,7 +297,7 @@ Task<std::optional<SaleResult>> CPayment::payOffline(Tap tap, PricingPreviewResu
     if (auto row = co_await queued(clientId))
         co_return alreadyStored(tap, std::move(*row));
     pending.begin(clientId, cart);
-    co_await oCashier->keepPendingSale();
+    co_await oCashier->keepAttempts();
     auto stored = co_await attempt(storeOffline(tap, price, *storeId, clientId));
     if (!stored)
         co_return refused(messageOf(stored.error), WSnackBarType::danger);

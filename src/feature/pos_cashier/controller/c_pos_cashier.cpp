@@ -41,8 +41,8 @@ bool nonZero(const std::optional<SaleAmountModel>& amount)
 
 CPosCashier::CPosCashier(CPosCashierOptions options)
     : PagedList(20),
-      holdKey(options.newId ? options.newId : std::function<QString()>(randomUuid)),
       pendingSale{CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid))},
+      pendingHold{CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid))},
       rPos(options.rPos ? options.rPos : find<RPos>()),
       oMain(options.oMain ? options.oMain : find<CMain>()),
       pricing(options.pricing ? options.pricing : find<PricingPreview>()),
@@ -369,11 +369,12 @@ Task<> CPosCashier::loadDefaultCustomer()
         else if (!all.empty())
             defaultCustomer_ = all.front();
         if (!customer() && defaultCustomer_) {
-            // A restored cart that was being paid stays the cart of that attempt.
-            const bool pending = pendingSale.pendingKey && pendingSale.pendingCart == currentParam().signature();
+            // A restored cart that was being paid or held stays the cart of that attempt.
+            const QString before = currentParam().signature();
             customer = defaultCustomer_;
-            if (pending)
-                pendingSale.pendingCart = currentParam().signature();
+            for (PendingSale* attempt : {&pendingSale, &pendingHold})
+                if (attempt->pendingKey && attempt->pendingCart == before)
+                    attempt->pendingCart = currentParam().signature();
         }
     } catch (const Failure&) {
     }
@@ -393,9 +394,9 @@ Task<> CPosCashier::saveLocalCart(bool surely)
             co_return;
         }
         // Written off the UI thread: a long cart would otherwise hold up the next scan.
-        const QByteArray document =
-            co_await Worker::shared().run([lines = cart(), bill = parentBillId(), person = customer(), tax = taxOn(),
-                                           service = serviceOn(), amount = shipping(), pending = pendingSale.toJson()] {
+        const QByteArray document = co_await Worker::shared().run(
+            [lines = cart(), bill = parentBillId(), person = customer(), tax = taxOn(), service = serviceOn(),
+             amount = shipping(), pending = pendingSale.toJson(), holding = pendingHold.toJson()] {
                 Json all = Json::array();
                 for (const EnPosCart& line : lines)
                     all.push_back(line.toJson());
@@ -409,6 +410,8 @@ Task<> CPosCashier::saveLocalCart(bool surely)
                 made["shipping"] = amount;
                 if (!pending.is_null())
                     made["pending_sale"] = pending;
+                if (!holding.is_null())
+                    made["pending_hold"] = holding;
                 return dumpJson(made);
             });
         // A later save or a deletion has taken over, unless this one must be on the disk when it ends.
@@ -418,7 +421,7 @@ Task<> CPosCashier::saveLocalCart(bool surely)
     }
 }
 
-Task<> CPosCashier::keepPendingSale()
+Task<> CPosCashier::keepAttempts()
 {
     co_await saveLocalCart(true);
 }
@@ -477,14 +480,18 @@ Task<> CPosCashier::restoreLocalCart()
                 if (line.is_object())
                     lines.push_back(EnPosCart::fromJson(line));
         }
-        // Before the cart, whose change saves it again: the attempt must stay in what is saved.
+        // Before the cart, whose change saves it again: the attempts must stay in what is saved.
         const Json pending = member("pending_sale");
+        const Json holding = member("pending_hold");
         pendingSale.restore(pending, {});
+        pendingHold.restore(holding, {});
         cart = std::move(lines);
         pendingSale.restore(pending, currentParam().signature());
+        pendingHold.restore(holding, currentParam().signature());
     } catch (...) {
         quiet_ = false;
         pendingSale.reset();
+        pendingHold.reset();
         deleteLocalCart();
     }
 }
@@ -682,16 +689,21 @@ Task<bool> CPosCashier::saveHold()
         co_return false;
     }
     const Json body = currentParam(true).toSaleJson(*preview());
-    const QString key = holdKey.keyFor(body);
+    const QString cart = currentParam().signature();
+    const QString key = pendingHold.keyFor(body, cart);
     holdStatus = Status::loading();
+    // Kept as a sale's key is: a restart before the answer must not hold the cart twice.
+    pendingHold.begin(key, cart);
+    co_await keepAttempts();
     auto answer = co_await attempt(rPos->createTransaction(body, key));
     if (!answer) {
+        if (answer.failedWith<ClientFailure>())
+            pendingHold.refused();
         const QString message = messageOf(answer.error);
         holdStatus = Status::error(message);
         WSnackBar::show(message, WSnackBarType::danger);
         co_return false;
     }
-    holdKey.reset();
     holdStatus = Status::success(answer->message);
     WSnackBar::show(answer->message.value_or("Pesanan disimpan"), WSnackBarType::success);
     clearCart();
@@ -764,8 +776,8 @@ void CPosCashier::clearCart()
     resetSwitches();
     customer = defaultCustomer_ ? defaultCustomer_ : customer();
     quiet_ = false;
-    holdKey.reset();
     pendingSale.reset();
+    pendingHold.reset();
     deleteLocalCart();
 }
 

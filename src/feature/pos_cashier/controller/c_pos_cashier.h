@@ -98,8 +98,8 @@ public:
     Task<bool> restoreBill(BillDetailResponseModel detail, bool replace = false);
     void clearCart();
     void finishSale();
-    /// Saves the cart with `pendingSale`, and ends when it is on the disk.
-    Task<> keepPendingSale();
+    /// Saves the cart with its unanswered attempts, and ends when it is on the disk.
+    Task<> keepAttempts();
     Task<> loadHoldCount();
     /// While an order is being held the cart takes no edits.
     bool isHolding() const { return holdStatus->isLoading(); }
@@ -130,9 +130,9 @@ public:
     Observable<std::vector<ExchangeItemModel>> exchangeItems;
 
     TextController searchController;
-    CheckoutKey holdKey;
-    /// The key and the unanswered attempt of the payment of this cart; reset with the cart.
+    /// The keys and the unanswered attempts of paying and of holding this cart; reset with the cart.
     PendingSale pendingSale;
+    PendingSale pendingHold;
 
     const std::shared_ptr<RPos> rPos;
     const std::shared_ptr<CMain> oMain;
