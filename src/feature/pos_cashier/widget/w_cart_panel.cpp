@@ -6,7 +6,6 @@
 #include "feature/pos_cashier/dialog/d_edit_cart.h"
 #include "feature/pos_cashier/pos_cashier_route.h"
 #include "feature/pos_cashier/widget/w_cart_parts.h"
-#include "feature/pos_cashier/widget/w_desk_cart.h"
 
 namespace dg {
 
@@ -103,23 +102,8 @@ QWidget* WCartLine(const std::shared_ptr<CPosCashier>& c, const QString& key)
 
 QWidget* WPreviewSummary(const std::shared_ptr<CPosCashier>& c)
 {
-    const auto hasLines = [c] { return !c->cart().empty(); };
     auto* handle = centered(box({.color = colors::lineStrong, .radius = pill, .width = 36, .height = 4}));
-    auto* actions =
-        row({.gap = 4},
-            {expanded(actionTile(
-                 icons::discount, "Diskon", "pos.discount", hasLines, [c] { return c->discount().has_value(); },
-                 [c] { DCheckoutOptions::discount(c); })),
-             expanded(actionTile(
-                 icons::addCard, "Biaya Lain", "pos.costs", hasLines,
-                 [c] { return c->additional().has_value() || c->shipping() != "0"; }, [c] { WOtherCosts::show(c); })),
-             expanded(actionTile(
-                 icons::save.outlined(), "Simpan", "pos.hold",
-                 [c] { return c->previewIsCurrent() && !c->holdStatus->isLoading(); }, [] { return false; },
-                 [c] { WDeskCart::hold(c); })),
-             expanded(actionTile(
-                 icons::deleteOutline, "Hapus", "pos.clear", hasLines, [] { return false; },
-                 [c] { WDeskCart::clear(c); }))});
+    auto* actions = actionTiles(c, {.prefix = "pos", .costs = "Biaya Lain", .clear = "Hapus"});
     auto* amount = when(
         [c] { return c->preview().has_value(); },
         [c] {

@@ -2,7 +2,9 @@
 
 #include "base/decimal.h"
 #include "core/widget/kit.h"
+#include "feature/pos_cashier/dialog/d_checkout_options.h"
 #include "feature/pos_cashier/widget/w_cart_panel.h"
+#include "feature/pos_cashier/widget/w_desk_cart.h"
 
 namespace dg::carts {
 
@@ -90,6 +92,25 @@ QWidget* actionTile(Icon symbol, const QString& label, const QString& id, std::f
                      BoxStyle{.radius = 10, .padding = {4, 6}},
                      column({.gap = 2, .align = Align::center},
                             {glyph, text(label, {.size = 12, .color = tint, .align = Qt::AlignHCenter, .fit = true})}));
+}
+
+QWidget* actionTiles(const std::shared_ptr<CPosCashier>& c, const ActionWords& words)
+{
+    const auto hasLines = [c] { return !c->cart().empty(); };
+    return row({.gap = 4}, {expanded(actionTile(
+                                icons::discount, "Diskon", words.prefix + ".discount", hasLines,
+                                [c] { return c->discount().has_value(); }, [c] { DCheckoutOptions::discount(c); })),
+                            expanded(actionTile(
+                                icons::addCard, words.costs, words.prefix + ".costs", hasLines,
+                                [c] { return c->additional().has_value() || c->shipping() != "0"; },
+                                [c] { WOtherCosts::show(c); })),
+                            expanded(actionTile(
+                                icons::save.outlined(), "Simpan", words.prefix + ".hold",
+                                [c] { return c->previewIsCurrent() && !c->holdStatus->isLoading(); },
+                                [] { return false; }, [c] { WDeskCart::hold(c); })),
+                            expanded(actionTile(
+                                icons::deleteOutline, words.clear, words.prefix + ".clear", hasLines,
+                                [] { return false; }, [c] { WDeskCart::clear(c); }, words.clearColor))});
 }
 
 } // namespace dg::carts

@@ -28,4 +28,15 @@ QWidget* totalsBlock(const std::shared_ptr<CPosCashier>& c, bool withPaymentFee,
 QWidget* actionTile(ui::Icon symbol, const QString& label, const QString& id, std::function<bool()> enabled,
                     std::function<bool()> marked, ui::Action onTap, QColor color = ui::colors::ink);
 
+/// What a layout calls the cart's four actions, and the prefix of their names.
+struct ActionWords {
+    QString prefix;
+    QString costs;
+    QString clear;
+    QColor clearColor = ui::colors::ink;
+};
+
+/// Discount, other costs, hold and clear: a row of tiles.
+QWidget* actionTiles(const std::shared_ptr<CPosCashier>& c, const ActionWords& words);
+
 } // namespace dg::carts

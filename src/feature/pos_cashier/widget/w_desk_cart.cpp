@@ -254,20 +254,7 @@ QWidget* WDeskCart::build(const std::shared_ptr<CPosCashier>& c)
                                          {.size = 14, .color = colors::muted, .align = Qt::AlignHCenter})}));
         });
     auto* tiles =
-        row({.gap = 4},
-            {expanded(actionTile(
-                 icons::discount, "Diskon", "posDesk.discount", hasLines, [c] { return c->discount().has_value(); },
-                 [c] { DCheckoutOptions::discount(c); })),
-             expanded(actionTile(
-                 icons::addCard, "Biaya", "posDesk.costs", hasLines,
-                 [c] { return c->additional().has_value() || c->shipping() != "0"; }, [c] { WOtherCosts::show(c); })),
-             expanded(actionTile(
-                 icons::save.outlined(), "Simpan", "posDesk.hold",
-                 [c] { return c->previewIsCurrent() && !c->holdStatus->isLoading(); }, [] { return false; },
-                 [c] { hold(c); })),
-             expanded(actionTile(
-                 icons::deleteOutline, "Kosongkan", "posDesk.clear", hasLines, [] { return false; }, [c] { clear(c); },
-                 colors::danger))});
+        actionTiles(c, {.prefix = "posDesk", .costs = "Biaya", .clear = "Kosongkan", .clearColor = colors::danger});
     auto* process = pressable(
         {.id = "posDesk.process",
          .onTap = [] { PosCashierRoute::toPayment(); },
