@@ -418,12 +418,29 @@ Task<> CPosCashier::saveLocalCart(bool surely)
         if (surely || number == saveSeq_)
             co_await oMain->db->storeCartText(*store, document);
     } catch (const Failure&) {
+        // An attempt's key that is not on the disk must stop its request; an ordinary save is tried again soon.
+        if (surely)
+            throw;
     }
 }
 
 Task<> CPosCashier::keepAttempts()
 {
     co_await saveLocalCart(true);
+}
+
+Task<std::optional<QString>> CPosCashier::beginAttempt(Attempt which, QString key, QString cart,
+                                                       std::optional<PaymentChoice> choice)
+{
+    PendingSale& pending = which == Attempt::sale ? pendingSale : pendingHold;
+    const PendingSale before = pending;
+    pending.begin(key, cart, std::move(choice));
+    const auto written = co_await attempt(keepAttempts());
+    if (written)
+        co_return std::nullopt;
+    // Not sent: a restart would find the cart without its key and send it under another.
+    (which == Attempt::sale ? pendingSale : pendingHold) = before;
+    co_return messageOf(written.error);
 }
 
 Task<> CPosCashier::deleteLocalCart()
@@ -693,13 +710,19 @@ Task<bool> CPosCashier::saveHold()
     const QString key = pendingHold.keyFor(body, cart);
     holdStatus = Status::loading();
     // Kept as a sale's key is: a restart before the answer must not hold the cart twice.
-    pendingHold.begin(key, cart);
-    co_await keepAttempts();
+    if (const auto failed = co_await beginAttempt(Attempt::hold, key, cart)) {
+        holdStatus = Status::error(*failed);
+        WSnackBar::show(*failed, WSnackBarType::danger);
+        co_return false;
+    }
     auto answer = co_await attempt(rPos->createTransaction(body, key));
     if (!answer) {
-        if (answer.failedWith<ClientFailure>())
-            pendingHold.refused();
-        const QString message = messageOf(answer.error);
+        QString message = messageOf(answer.error);
+        if (answer.failedWith<ClientFailure>() && !pendingHold.refused()) {
+            co_await attempt(keepAttempts());
+            message = "Server menolak mengulang penyimpanan tadi, jadi pesanan ini mungkin sudah tersimpan. Periksa "
+                      "Daftar Pesanan sebelum menyimpan lagi.";
+        }
         holdStatus = Status::error(message);
         WSnackBar::show(message, WSnackBarType::danger);
         co_return false;

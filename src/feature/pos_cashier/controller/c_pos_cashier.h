@@ -100,6 +100,11 @@ public:
     void finishSale();
     /// Saves the cart with its unanswered attempts, and ends when it is on the disk.
     Task<> keepAttempts();
+    enum class Attempt { sale, hold };
+    /// Marks an attempt to pay or hold the cart under `key`, and writes it with the cart before its request may
+    /// leave. Gives the storage failure's text where it could not be written; the attempt is then not made.
+    Task<std::optional<QString>> beginAttempt(Attempt which, QString key, QString cart,
+                                              std::optional<PaymentChoice> choice = {});
     Task<> loadHoldCount();
     /// While an order is being held the cart takes no edits.
     bool isHolding() const { return holdStatus->isLoading(); }
