@@ -74,19 +74,28 @@ CPayment::CPayment(CPaymentOptions options)
 
 void CPayment::onInit()
 {
-    // A retry of an attempt without an outcome pays as that attempt did.
-    if (const auto kept = keptChoice()) {
-        selected = kept->method;
-        amount = kept->amount;
-        amountController = ThousandsInputFormatter::format(kept->amount);
-        schedule();
-    }
+    takeKeptChoice();
+    // The cart may still be coming back from the disk, with its attempt.
+    restored_ = oCashier->restored.listen([this] { takeKeptChoice(); });
     load();
+}
+
+void CPayment::takeKeptChoice()
+{
+    // A retry of an attempt without an outcome pays as that attempt did.
+    const auto kept = keptChoice();
+    if (!kept || (selected() == kept->method && amount() == kept->amount))
+        return;
+    selected = kept->method;
+    amount = kept->amount;
+    amountController = ThousandsInputFormatter::format(kept->amount);
+    schedule();
 }
 
 void CPayment::onClose()
 {
     feeTimer_.stop();
+    restored_ = {};
 }
 
 Task<> CPayment::load()

@@ -89,6 +89,7 @@ private:
     std::optional<QString> refusalFor(const std::optional<PosPaymentModel>& method, const QString& paid) const;
     QString cartSignature() const;
 
+    void takeKeptChoice();
     void schedule();
     Task<> refreshFeeFor(std::optional<PosPaymentModel> method, QString paid);
     Task<> refreshPrices(Tap tap);
@@ -109,6 +110,7 @@ private:
     std::shared_ptr<SyncWorker> worker_;
     int feeSeq_ = 0;
     Observable<int> soldAnew_;
+    Subscription restored_;
     std::optional<QString> feeSignature_;
     Timer feeTimer_;
 };

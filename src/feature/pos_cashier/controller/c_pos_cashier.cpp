@@ -74,6 +74,7 @@ void CPosCashier::onClose()
 Task<> CPosCashier::start()
 {
     co_await restoreLocalCart();
+    restored = true;
     // Also under a restored customer: the walk-in sales after this cart belong to the store's default one.
     co_await loadDefaultCustomer();
 }

@@ -133,6 +133,8 @@ public:
     Observable<Status> holdStatus;
     Observable<std::vector<ManualDiscountModel>> discounts;
     Observable<std::vector<ExchangeItemModel>> exchangeItems;
+    /// The saved cart has been read back with its attempts, or there was none.
+    Observable<bool> restored;
 
     TextController searchController;
     /// The keys and the unanswered attempts of paying and of holding this cart; reset with the cart.
