@@ -3,6 +3,7 @@
 #include "feature/pos_cashier/pos_cashier_route.h"
 #include "repository/r_pos/r_pos.h"
 #include "support/app_test.h"
+#include "ui/scroll.h"
 
 namespace dg::test {
 
@@ -72,6 +73,30 @@ TEST_F(CashierFlow, AScanAddsALineAndEmptiesTheField)
     settle();
     EXPECT_EQ(page(), PosCashierRoute::payment);
     EXPECT_EQ(Navigator::routes().size(), 2u);
+}
+
+TEST_F(CashierFlow, AScannedLineIsBroughtIntoView)
+{
+    const auto inView = [this](const EnPosCart& line) {
+        QWidget* field = control("deskLine.qty." + line.id);
+        const ui::ScrollView* view = nullptr;
+        for (QWidget* above = field->parentWidget(); !view && above; above = above->parentWidget())
+            view = dynamic_cast<ui::ScrollView*>(above);
+        const QRect shown(field->mapTo(view, QPoint()), field->size());
+        return view->rect().contains(shown);
+    };
+    QStringList scanned;
+    for (const auto& variation : service.shop().stores.front().catalog.variations)
+        if (!variation.barcode.isEmpty() && !scanned.contains(variation.productName) && scanned.size() < 9) {
+            scanned << variation.productName;
+            scan(variation.productName);
+            ASSERT_EQ(cashier()->cart().size(), std::size_t(scanned.size()));
+            EXPECT_TRUE(inView(cashier()->cart().back())) << scanned.size();
+        }
+    ASSERT_FALSE(inView(cashier()->cart().front()));
+    // Scanned again, the first line is raised where it stands, and shown there.
+    scan(scanned.front());
+    EXPECT_TRUE(inView(cashier()->cart().front()));
 }
 
 TEST_F(CashierFlow, ScansThatOverlapAreAddedInTheirOrder)

@@ -185,12 +185,15 @@ bool CPosCashier::addVariation(const ProductModel& product, const ProductVariati
     std::vector<EnPosCart> candidate = cart();
     const auto same =
         std::ranges::find_if(candidate, [&](const EnPosCart& line) { return line.variation.id == variation.id; });
+    QString touched;
     if (join && same != candidate.end()) {
         if (same->qty >= maxQty)
             return false;
         ++same->qty;
+        touched = same->id;
     } else {
-        candidate.push_back({.id = newId_(),
+        touched = newId_();
+        candidate.push_back({.id = touched,
                              .qty = 1,
                              .product = product,
                              .variation = variation,
@@ -200,6 +203,7 @@ bool CPosCashier::addVariation(const ProductModel& product, const ProductVariati
         warnStock(variation);
         return false;
     }
+    touchedLine = {touched, touchedLine().second + 1};
     cart = std::move(candidate);
     return true;
 }

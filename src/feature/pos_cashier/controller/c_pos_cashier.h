@@ -133,6 +133,9 @@ public:
     Observable<Status> holdStatus;
     Observable<std::vector<ManualDiscountModel>> discounts;
     Observable<std::vector<ExchangeItemModel>> exchangeItems;
+    /// The line that a scan or a tap added or raised last, and a count of such changes, so that the cart can show
+    /// that line even when the same one changes again.
+    Observable<std::pair<QString, int>> touchedLine;
     /// The saved cart has been read back with its attempts, or there was none.
     Observable<bool> restored;
 

@@ -34,6 +34,16 @@ QStringList keysOf(const std::vector<EnPosCart>& lines)
     return keys;
 }
 
+QWidget* revealedLine(const std::shared_ptr<CPosCashier>& c, const QString& key, QWidget* row)
+{
+    return ui::revealing(
+        [c, key] {
+            const auto& [touched, count] = c->touchedLine();
+            return touched == key ? count : 0;
+        },
+        row);
+}
+
 QWidget* resumedStrip()
 {
     return box({.color = colors::primaryTint, .padding = {16, 8}},

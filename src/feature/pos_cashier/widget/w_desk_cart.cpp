@@ -243,7 +243,7 @@ QWidget* WDeskCart::build(const std::shared_ptr<CPosCashier>& c)
         [c] {
             auto* rows = keyedColumn(
                 {.gap = 10}, [c] { return keysOf(c->cart()); },
-                [c](const QString& key) { return view<DeskLine>(c, key); });
+                [c](const QString& key) { return revealedLine(c, key, view<DeskLine>(c, key)); });
             // The option buttons line up with the line cards, which the list already insets.
             return scrollView({.padding = {12, 12, 12, 4}}, column({.gap = 4}, {rows, WCheckoutOptions(c, false)}));
         },
