@@ -5,6 +5,7 @@
 #include "feature/main/widget/command_palette.h"
 #include "support/app_test.h"
 #include "support/queued_sale.h"
+#include "ui/scroll.h"
 
 namespace dg::test {
 
@@ -271,6 +272,35 @@ TEST_F(HomeFlow, ThePaletteFindsAndOpensItsEntries)
     press(Qt::Key_Return);
     EXPECT_EQ(find<CMain>()->tabIndex(), 4);
     EXPECT_EQ(page(), "/main/main");
+}
+
+TEST_F(HomeFlow, ThePalettesArrowsKeepTheHighlightInSightOverADimmedWindow)
+{
+    startInShop();
+    const auto pixel = [this] { return window().grab().toImage().pixelColor(20, 800); };
+    const QColor before = pixel();
+    press(Qt::Key_K, Qt::ControlModifier);
+    const QColor dimmed = pixel();
+    for (const auto& [channel, under] :
+         {std::pair{dimmed.red(), before.red()}, {dimmed.green(), before.green()}, {dimmed.blue(), before.blue()}})
+        EXPECT_NEAR(channel, under * 0.62, 2);
+
+    const auto inSight = [this](const QString& label) {
+        QWidget* row = control("palette." + label);
+        const auto* view = ui::ancestor<ui::ScrollView>(row);
+        return view->rect().contains(QRect(row->mapTo(view, QPoint()), row->size()));
+    };
+    ASSERT_TRUE(inSight("Beranda"));
+    press(Qt::Key_Up);
+    EXPECT_TRUE(inSight("Daftar shortcut keyboard"));
+    EXPECT_FALSE(inSight("Beranda"));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(inSight("Beranda"));
+    for (int step = 0; step < 16; ++step)
+        press(Qt::Key_Down);
+    EXPECT_TRUE(inSight("Stok Opname"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(page(), "/opname_stock/main");
 }
 
 TEST_F(HomeFlow, AProfileChangeThatEndsTheSessionWritesNothingBack)
