@@ -303,6 +303,38 @@ TEST_F(HomeFlow, ThePalettesArrowsKeepTheHighlightInSightOverADimmedWindow)
     EXPECT_EQ(page(), "/opname_stock/main");
 }
 
+TEST_F(HomeFlow, TheOtherTabActsOnceForADoubleClickAndFollowsTheQueue)
+{
+    startInShop();
+    find<CMain>()->tabIndex = 4;
+    settle();
+    doubleClick("Ganti Toko");
+    EXPECT_EQ(page(), "/main/choose_store");
+    EXPECT_EQ(Navigator::routes().size(), 2u);
+    click("page.back");
+    doubleClick("other.logout");
+    EXPECT_EQ(Navigator::routes().size(), 2u);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(Navigator::routes().size(), 1u);
+
+    // The menu's hints may take two lines on a phone.
+    resize(400);
+    EXPECT_GT(control("Piutang dan hutang sebelum memakai Dagangora")->height(),
+              control("Daftar dan data pelanggan")->height());
+    resize(1280);
+
+    EXPECT_FALSE(shows("other.queueBadge"));
+    service.inject(Fault::down());
+    queueSale();
+    queueSale();
+    settle();
+    EXPECT_EQ(textOf("other.queueBadge"), "2");
+    service.recover();
+    await(find<SyncWorker>()->runSync());
+    settle();
+    EXPECT_FALSE(shows("other.queueBadge"));
+}
+
 TEST_F(HomeFlow, AProfileChangeThatEndsTheSessionWritesNothingBack)
 {
     startInShop();
