@@ -303,6 +303,22 @@ TEST_F(HomeFlow, ThePalettesArrowsKeepTheHighlightInSightOverADimmedWindow)
     EXPECT_EQ(page(), "/opname_stock/main");
 }
 
+TEST_F(HomeFlow, TheRailsLabelsAreOfOneSizeWhetherBesideOrBelowTheIcons)
+{
+    startInShop();
+    const auto labelHeight = [this] {
+        for (const QWidget* part : control("tab.Produk")->findChildren<QWidget*>())
+            if (part->accessibleName() == "Produk")
+                return part->height();
+        return 0;
+    };
+    resize(800);
+    const int below = labelHeight();
+    resize(1280);
+    EXPECT_GT(below, 0);
+    EXPECT_EQ(labelHeight(), below);
+}
+
 TEST_F(HomeFlow, TheOtherTabActsOnceForADoubleClickAndFollowsTheQueue)
 {
     startInShop();
