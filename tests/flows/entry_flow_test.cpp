@@ -38,6 +38,16 @@ TEST_F(EntryFlow, TheSessionSurvivesARestartAndEndsWithA401)
     EXPECT_FALSE(storage->values.contains("dagangora.auth_token"));
 }
 
+TEST_F(EntryFlow, ASessionThatEndsDuringTheRestoreStillShowsTheIntroduction)
+{
+    startInShop();
+    storage->values.remove("dagangora.intro_seen");
+    service.shop().accounts.front().tokens.clear();
+    start();
+    EXPECT_EQ(page(), "/main/onboarding");
+    EXPECT_EQ(Navigator::routes().size(), 1u);
+}
+
 TEST_F(EntryFlow, AnUnconfirmedAccountNeedsItsCodeAndLeavesNoOldUserBehind)
 {
     startInShop();
