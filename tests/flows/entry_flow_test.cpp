@@ -49,6 +49,18 @@ TEST_F(EntryFlow, ASessionThatEndsDuringTheRestoreStillShowsTheIntroduction)
     EXPECT_EQ(Navigator::routes().size(), 1u);
 }
 
+TEST_F(EntryFlow, OnlyAReturnFromMinimisedFetchesTheCatalogueAgain)
+{
+    startInShop();
+    const auto fetched = [this] { return service.requests("/offline/catalog").size(); };
+    const auto before = fetched();
+    window().setWindowState(Qt::WindowMinimized);
+    settle();
+    window().setWindowState(Qt::WindowNoState);
+    settle();
+    EXPECT_EQ(fetched(), before + 1);
+}
+
 TEST_F(EntryFlow, AnUnconfirmedAccountNeedsItsCodeAndLeavesNoOldUserBehind)
 {
     startInShop();
