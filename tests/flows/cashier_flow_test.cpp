@@ -153,9 +153,9 @@ TEST_F(CashierFlow, ACartComesBackAfterARestart)
     EXPECT_EQ(back->taxOn(), tax);
     EXPECT_EQ(back->shipping(), "12000");
 
-    // The next sale is the walk-in customer's again.
+    // The restored customer stays for the next sale too.
     back->clearCart();
-    EXPECT_TRUE(back->customer()->isDefault.value_or(false));
+    EXPECT_EQ(back->customer()->id, regular->id);
 }
 
 TEST_F(CashierFlow, AHeldOrderIsResumedWithItsBillIds)

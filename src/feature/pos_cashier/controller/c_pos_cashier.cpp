@@ -86,8 +86,9 @@ void CPosCashier::onClose()
 Task<> CPosCashier::start()
 {
     co_await restoreLocalCart();
-    // Also under a restored customer: the walk-in sales after this cart belong to the store's default one.
-    co_await loadDefaultCustomer();
+    // A restored customer stays, also for the sales after this cart.
+    if (!customer())
+        co_await loadDefaultCustomer();
 }
 
 void CPosCashier::onCheckoutChanged()
