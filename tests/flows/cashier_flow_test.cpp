@@ -251,6 +251,20 @@ TEST_F(CashierFlow, ADeletedOrderLeavesTheListAndTheCount)
     EXPECT_EQ(cashier()->holdCount(), 0);
 }
 
+TEST_F(CashierFlow, EachLayoutAsksInItsOwnWordsBeforeTheCartIsCleared)
+{
+    scan(coffee);
+    click("posDesk.clear");
+    EXPECT_TRUE(shows("Kosongkan Pesanan"));
+    click("Batalkan");
+    resize(800);
+    click("pos.clear");
+    EXPECT_TRUE(shows("Hapus Pesanan"));
+    EXPECT_FALSE(shows("Kosongkan"));
+    click("Lanjutkan");
+    EXPECT_TRUE(cashier()->cart().empty());
+}
+
 TEST_F(CashierFlow, ThePhoneSearchTakesScansAndTexts)
 {
     resize(400);

@@ -103,6 +103,9 @@ TEST_F(CashierScreens, Phone)
     shootAsIs("cart");
     click("Air Mineral Tirta Embun 600 ml");
     shootAsIs("editor");
+    press(Qt::Key_Escape);
+    click("pos.clear");
+    shootAsIs("clear");
 }
 
 } // namespace dg::test
