@@ -20,6 +20,8 @@ struct ButtonOptions {
     QString toolTip;
     /// The icon after the label, where it tells what the button opens rather than what it does.
     bool iconAfter = false;
+    /// In smaller letters where the label would not fit, instead of cut.
+    bool fitLabel = false;
 };
 
 // A column stretches a button to its width; `aligned` keeps it at its own.

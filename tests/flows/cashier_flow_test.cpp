@@ -245,10 +245,30 @@ TEST_F(CashierFlow, ADeletedOrderLeavesTheListAndTheCount)
     press(Qt::Key_F10);
     click("HOLD-0001");
     click("orderDetail.remove");
-    click("Hapus");
+    EXPECT_TRUE(shows("Hapus Pesanan"));
+    EXPECT_FALSE(shows("Hapus"));
+    click("Lanjutkan");
     EXPECT_EQ(page(), "/main/main");
     EXPECT_TRUE(shows("Belum ada pesanan yang disimpan."));
     EXPECT_EQ(cashier()->holdCount(), 0);
+}
+
+TEST_F(CashierFlow, AHeldOrdersTwoActionsShareARowOnAPhone)
+{
+    scan(coffee);
+    ASSERT_TRUE(await(cashier()->saveHold()));
+    const auto held = await(find<RPos>()->getHoldBills({}));
+    resize(400);
+    open(PosCashierRoute::orderDetail, held.transactions->front().id.orEmpty());
+    const auto place = [this](const QString& name) {
+        QWidget* button = control(name);
+        return QRect(button->mapTo(&window(), QPoint()), button->size());
+    };
+    const QRect remove = place("orderDetail.remove");
+    const QRect resume = place("orderDetail.continue");
+    EXPECT_EQ(remove.top(), resume.top());
+    EXPECT_NEAR(remove.width(), resume.width(), 1);
+    EXPECT_NEAR(resume.left() - remove.left() - remove.width(), 12, 1);
 }
 
 TEST_F(CashierFlow, EachLayoutAsksInItsOwnWordsBeforeTheCartIsCleared)
