@@ -1,5 +1,6 @@
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/pos_cashier/dialog/d_edit_cart.h"
 #include "feature/pos_cashier/pos_cashier_route.h"
 #include "repository/r_pos/r_pos.h"
 #include "support/app_test.h"
@@ -283,6 +284,25 @@ TEST_F(CashierFlow, EachLayoutAsksInItsOwnWordsBeforeTheCartIsCleared)
     EXPECT_FALSE(shows("Kosongkan"));
     click("Lanjutkan");
     EXPECT_TRUE(cashier()->cart().empty());
+}
+
+TEST_F(CashierFlow, TheCustomerPickerWaitsForItsFirstAnswerAndTheEditorTakesAnyNumber)
+{
+    scan(coffee);
+    service.inject(Fault::hold("/components/customers"));
+    press(Qt::Key_F3);
+    EXPECT_TRUE(shows("spinner"));
+    EXPECT_FALSE(shows("Tidak ditemukan."));
+    service.release();
+    settle();
+    EXPECT_FALSE(shows("spinner"));
+    press(Qt::Key_Escape);
+
+    const auto c = cashier();
+    DEditCart::show(c, c->cart().front());
+    settle();
+    fill("editCart.qty", "99999999999");
+    EXPECT_EQ(c->editedItem()->qty, 1000);
 }
 
 TEST_F(CashierFlow, ThePhoneSearchTakesScansAndTexts)
