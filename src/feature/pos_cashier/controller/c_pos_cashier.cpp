@@ -37,6 +37,18 @@ bool nonZero(const std::optional<SaleAmountModel>& amount)
     return amount && amount->amount && double(*amount->amount) != 0;
 }
 
+/// The local engine refuses a unit that holds nothing in words of its own, which say more than "unknown".
+QString previewFailureOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::invalid_argument& refusal) {
+        return QString::fromUtf8(refusal.what());
+    } catch (...) {
+        return messageOf(error);
+    }
+}
+
 } // namespace
 
 CPosCashier::CPosCashier(CPosCashierOptions options)
@@ -75,8 +87,9 @@ Task<> CPosCashier::start()
 {
     co_await restoreLocalCart();
     restored = true;
-    // Also under a restored customer: the walk-in sales after this cart belong to the store's default one.
-    co_await loadDefaultCustomer();
+    // A restored customer stays, also for the sales after this cart.
+    if (!customer())
+        co_await loadDefaultCustomer();
 }
 
 void CPosCashier::onCheckoutChanged()
@@ -671,7 +684,7 @@ Task<> CPosCashier::refreshPreview()
     } else {
         previewSignature_.reset();
         preview = std::nullopt;
-        previewStatus = Status::error(messageOf(answer.error));
+        previewStatus = Status::error(previewFailureOf(answer.error));
     }
 }
 

@@ -103,7 +103,8 @@ QWidget* WCartLine(const std::shared_ptr<CPosCashier>& c, const QString& key)
 QWidget* WPreviewSummary(const std::shared_ptr<CPosCashier>& c)
 {
     auto* handle = centered(box({.color = colors::lineStrong, .radius = pill, .width = 36, .height = 4}));
-    auto* actions = actionTiles(c, {.prefix = "pos", .costs = "Biaya Lain", .clear = "Hapus"});
+    auto* actions =
+        actionTiles(c, {.prefix = "pos", .costs = "Biaya Lain", .clear = "Hapus", .clearTitle = "Hapus Pesanan"});
     auto* amount = when(
         [c] { return c->preview().has_value(); },
         [c] {

@@ -37,6 +37,9 @@ struct ActionWords {
     QString costs;
     QString clear;
     QColor clearColor = ui::colors::ink;
+    /// The sheet that asks before the cart is cleared.
+    QString clearTitle;
+    QString clearConfirm = "Lanjutkan";
 };
 
 /// Discount, other costs, hold and clear: a row of tiles.
