@@ -54,7 +54,7 @@ QString previewFailureOf(const std::exception_ptr& error)
 CPosCashier::CPosCashier(CPosCashierOptions options)
     : PagedList(20),
       pendingSale{CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid))},
-      pendingHold{CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid))},
+      holdKey{CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid))},
       rPos(options.rPos ? options.rPos : find<RPos>()),
       oMain(options.oMain ? options.oMain : find<CMain>()),
       pricing(options.pricing ? options.pricing : find<PricingPreview>()),
@@ -390,7 +390,7 @@ Task<> CPosCashier::loadDefaultCustomer()
             // A restored cart that was being paid or held stays the cart of that attempt.
             const QString before = currentParam().signature();
             customer = defaultCustomer_;
-            for (PendingSale* attempt : {&pendingSale, &pendingHold})
+            for (PendingSale* attempt : {&pendingSale, &holdKey})
                 if (attempt->pendingKey && attempt->pendingCart == before)
                     attempt->pendingCart = currentParam().signature();
         }
@@ -414,7 +414,7 @@ Task<> CPosCashier::saveLocalCart(bool surely)
         // Written off the UI thread: a long cart would otherwise hold up the next scan.
         const QByteArray document = co_await Worker::shared().run(
             [lines = cart(), bill = parentBillId(), person = customer(), tax = taxOn(), service = serviceOn(),
-             amount = shipping(), pending = pendingSale.toJson(), holding = pendingHold.toJson()] {
+             amount = shipping(), pending = pendingSale.toJson(), holding = holdKey.toJson()] {
                 Json all = Json::array();
                 for (const EnPosCart& line : lines)
                     all.push_back(line.toJson());
@@ -450,14 +450,14 @@ Task<> CPosCashier::keepAttempts()
 Task<std::optional<QString>> CPosCashier::beginAttempt(Attempt which, QString key, QString cart,
                                                        std::optional<PaymentChoice> choice)
 {
-    PendingSale& pending = which == Attempt::sale ? pendingSale : pendingHold;
+    PendingSale& pending = which == Attempt::sale ? pendingSale : holdKey;
     const PendingSale before = pending;
     pending.begin(key, cart, std::move(choice));
     const auto written = co_await attempt(keepAttempts());
     if (written)
         co_return std::nullopt;
     // Not sent: a restart would find the cart without its key and send it under another.
-    (which == Attempt::sale ? pendingSale : pendingHold) = before;
+    (which == Attempt::sale ? pendingSale : holdKey) = before;
     co_return messageOf(written.error);
 }
 
@@ -519,14 +519,14 @@ Task<> CPosCashier::restoreLocalCart()
         const Json pending = member("pending_sale");
         const Json holding = member("pending_hold");
         pendingSale.restore(pending, {});
-        pendingHold.restore(holding, {});
+        holdKey.restore(holding, {});
         cart = std::move(lines);
         pendingSale.restore(pending, currentParam().signature());
-        pendingHold.restore(holding, currentParam().signature());
+        holdKey.restore(holding, currentParam().signature());
     } catch (...) {
         quiet_ = false;
         pendingSale.reset();
-        pendingHold.reset();
+        holdKey.reset();
         deleteLocalCart();
     }
 }
@@ -725,7 +725,7 @@ Task<bool> CPosCashier::saveHold()
     }
     const Json body = currentParam(true).toSaleJson(*preview());
     const QString cart = currentParam().signature();
-    const QString key = pendingHold.keyFor(body, cart);
+    const QString key = holdKey.keyFor(body, cart);
     holdStatus = Status::loading();
     // Kept as a sale's key is: a restart before the answer must not hold the cart twice.
     if (const auto failed = co_await beginAttempt(Attempt::hold, key, cart)) {
@@ -736,7 +736,7 @@ Task<bool> CPosCashier::saveHold()
     auto answer = co_await attempt(rPos->createTransaction(body, key));
     if (!answer) {
         QString message = messageOf(answer.error);
-        if (answer.failedWith<ClientFailure>() && !pendingHold.refused()) {
+        if (answer.failedWith<ClientFailure>() && !holdKey.refused()) {
             co_await attempt(keepAttempts());
             message = "Server menolak mengulang penyimpanan tadi, jadi pesanan ini mungkin sudah tersimpan. Periksa "
                       "Daftar Pesanan sebelum menyimpan lagi.";
@@ -818,7 +818,7 @@ void CPosCashier::clearCart()
     customer = defaultCustomer_ ? defaultCustomer_ : customer();
     quiet_ = false;
     pendingSale.reset();
-    pendingHold.reset();
+    holdKey.reset();
     deleteLocalCart();
 }
 

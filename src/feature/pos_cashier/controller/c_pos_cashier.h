@@ -142,7 +142,7 @@ public:
     TextController searchController;
     /// The keys and the unanswered attempts of paying and of holding this cart; reset with the cart.
     PendingSale pendingSale;
-    PendingSale pendingHold;
+    PendingSale holdKey;
 
     const std::shared_ptr<RPos> rPos;
     const std::shared_ptr<CMain> oMain;
