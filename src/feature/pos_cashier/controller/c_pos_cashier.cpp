@@ -730,7 +730,7 @@ Task<bool> CPosCashier::saveHold()
     // Kept as a sale's key is: a restart before the answer must not hold the cart twice.
     if (const auto failed = co_await beginAttempt(Attempt::hold, key, cart)) {
         holdStatus = Status::error(*failed);
-        WSnackBar::show(*failed, WSnackBarType::danger);
+        WSnackBar::show(failed, WSnackBarType::danger);
         co_return false;
     }
     auto answer = co_await attempt(rPos->createTransaction(body, key));
