@@ -7,6 +7,8 @@
 #include "support/service_test.h"
 #include "ui/animation.h"
 
+#include <QPaintEngine>
+
 #include <gtest/gtest.h>
 
 namespace dg::test {
@@ -117,6 +119,77 @@ TEST_F(ClockTest, AScenePlaysWhileItsSlideIsCurrent)
     idle();
     EXPECT_EQ(scene.progress(), 1);
     ui::setReduceMotion(false);
+}
+
+TEST_F(ClockTest, TheShopFadesInAndItsAwningComesOutOfNothing)
+{
+    WOnboardingScene scene(OnboardingScene::welcome, [] { return false; }, 278);
+    scene.resize(320, 278);
+    const auto frame = [&](double t) {
+        scene.setProgress(t);
+        return scene.grab().toImage();
+    };
+    const auto distance = [](QColor a, QColor b) {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+    };
+    const QImage ground = frame(0);
+
+    // The door, a tenth into the run: an ease-out shop is almost there, a linear one half.
+    const QColor door = frame(0.1).pixelColor(198, 182);
+    const QColor bare = ground.pixelColor(198, 182);
+    const double shown = 1 - double(distance(door, ui::colors::primary)) / distance(bare, ui::colors::primary);
+    EXPECT_GT(shown, 0.8);
+
+    // Below the roof, where the first scallop will hang once the awning begins to drop.
+    const QImage undropped = frame(0.2);
+    for (const int x : {80, 83, 86})
+        EXPECT_LT(distance(undropped.pixelColor(x, 88), ground.pixelColor(x, 88)), 24) << x;
+}
+
+TEST_F(ClockTest, TheReceiptsHeadingIsSpacedByTheFontNotByBlanks)
+{
+    // Keeps the texts that are painted, with their fonts.
+    struct Texts final : QPaintEngine {
+        Texts() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override
+        {
+            painted.emplace_back(item.text(), item.font());
+        }
+        Type type() const override { return User; }
+
+        std::vector<std::pair<QString, QFont>> painted;
+    };
+    struct Device final : QPaintDevice {
+        QPaintEngine* paintEngine() const override { return &engine; }
+        int metric(PaintDeviceMetric metric) const override
+        {
+            switch (metric) {
+            case PdmWidth: return 320;
+            case PdmHeight: return 278;
+            case PdmDepth: return 32;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+            default: return 96;
+            }
+        }
+
+        mutable Texts engine;
+    } device;
+
+    WOnboardingScene scene(OnboardingScene::cashier, [] { return false; }, 278);
+    scene.resize(320, 278);
+    scene.setProgress(1);
+    scene.render(&device);
+    const auto heading = std::ranges::find_if(
+        device.engine.painted, [](const auto& text) { return QString(text.first).remove(u' ') == "STRUK"; });
+    ASSERT_NE(heading, device.engine.painted.end());
+    EXPECT_EQ(heading->first, "STRUK");
+    EXPECT_EQ(heading->second.letterSpacing(), 1.5);
 }
 
 } // namespace dg::test
