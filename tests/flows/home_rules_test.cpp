@@ -4,10 +4,9 @@
 #include "feature/main/widget/app_shortcuts.h"
 #include "feature/main/widget/onboarding_scene.h"
 #include "feature/other/controller/c_help.h"
+#include "support/painted_texts.h"
 #include "support/service_test.h"
 #include "ui/animation.h"
-
-#include <QPaintEngine>
 
 #include <gtest/gtest.h>
 
@@ -148,48 +147,15 @@ TEST_F(ClockTest, TheShopFadesInAndItsAwningComesOutOfNothing)
 
 TEST_F(ClockTest, TheReceiptsHeadingIsSpacedByTheFontNotByBlanks)
 {
-    // Keeps the texts that are painted, with their fonts.
-    struct Texts final : QPaintEngine {
-        Texts() : QPaintEngine(AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override
-        {
-            painted.emplace_back(item.text(), item.font());
-        }
-        Type type() const override { return User; }
-
-        std::vector<std::pair<QString, QFont>> painted;
-    };
-    struct Device final : QPaintDevice {
-        QPaintEngine* paintEngine() const override { return &engine; }
-        int metric(PaintDeviceMetric metric) const override
-        {
-            switch (metric) {
-            case PdmWidth: return 320;
-            case PdmHeight: return 278;
-            case PdmDepth: return 32;
-            case PdmDevicePixelRatio: return 1;
-            case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-            default: return 96;
-            }
-        }
-
-        mutable Texts engine;
-    } device;
-
     WOnboardingScene scene(OnboardingScene::cashier, [] { return false; }, 278);
     scene.resize(320, 278);
     scene.setProgress(1);
-    scene.render(&device);
+    const auto painted = paintedTexts(scene);
     const auto heading = std::ranges::find_if(
-        device.engine.painted, [](const auto& text) { return QString(text.first).remove(u' ') == "STRUK"; });
-    ASSERT_NE(heading, device.engine.painted.end());
-    EXPECT_EQ(heading->first, "STRUK");
-    EXPECT_EQ(heading->second.letterSpacing(), 1.5);
+        painted, [](const PaintedText& shown) { return QString(shown.text).remove(u' ') == "STRUK"; });
+    ASSERT_NE(heading, painted.end());
+    EXPECT_EQ(heading->text, "STRUK");
+    EXPECT_EQ(heading->font.letterSpacing(), 1.5);
 }
 
 } // namespace dg::test
