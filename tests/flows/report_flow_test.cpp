@@ -179,9 +179,14 @@ TEST_F(ReportFlow, TheListReportsAskForTheirPeriodsAndPages)
     open("/report/stock_alerts");
     EXPECT_EQ(lastRequest("/stocks/alerts").query.keys(), (QStringList{"limit", "page"}));
 
+    service.shop().stores.front().shifts().push_back({.id = "shift-open",
+                                                      .cashier = {"staff-1", "Rani Puspita"},
+                                                      .opened = QDateTime(QDate(2026, 3, 20), QTime(9, 0))});
     open("/report/shifts");
     EXPECT_EQ(lastRequest("/stores/shifts").query.value("start_date"), "2026-03-14");
-    EXPECT_TRUE(showsPart("sekarang") || showsPart("Sesuai"));
+    // The open shift runs until now; the closed ones' cash matched.
+    EXPECT_TRUE(showsPart("–sekarang") && shows("Buka"));
+    EXPECT_TRUE(shows("Sesuai") && shows("Tutup"));
 }
 
 TEST_F(ReportFlow, TheFinanceReportMovesByWholeMonthsAndKeepsOnlyTheNewest)
