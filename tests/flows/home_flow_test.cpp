@@ -16,6 +16,17 @@ protected:
         click(picker);
         click(item);
     }
+
+    /// On the code page of a change of the phone number.
+    void askForPhoneCode()
+    {
+        startInShop();
+        open("/profile/owner_info");
+        click("ownerInfo.phone");
+        fill("changeContact.value", "628129999888");
+        click("Kirim Kode");
+        ASSERT_EQ(page(), "/main/otp");
+    }
 };
 
 TEST_F(HomeFlow, AFirstStartLeadsThroughSignUpToTheDashboard)
@@ -319,12 +330,7 @@ TEST_F(HomeFlow, ThePaletteFindsAndOpensItsEntries)
 
 TEST_F(HomeFlow, AProfileChangeThatEndsTheSessionWritesNothingBack)
 {
-    startInShop();
-    open("/profile/owner_info");
-    click("ownerInfo.phone");
-    fill("changeContact.value", "628129999888");
-    click("Kirim Kode");
-    ASSERT_EQ(page(), "/main/otp");
+    askForPhoneCode();
     service.inject(Fault::status("/authentication/profile", 401).once());
     fill("otp.code", lastCode() + '\n');
     EXPECT_EQ(page(), "/auth/login");
@@ -334,12 +340,7 @@ TEST_F(HomeFlow, AProfileChangeThatEndsTheSessionWritesNothingBack)
 
 TEST_F(HomeFlow, AContactChangeWithoutAUserStillEnds)
 {
-    startInShop();
-    open("/profile/owner_info");
-    click("ownerInfo.phone");
-    fill("changeContact.value", "628129999888");
-    click("Kirim Kode");
-    ASSERT_EQ(page(), "/main/otp");
+    askForPhoneCode();
     find<CMain>()->user = std::nullopt;
     service.inject(Fault::hold("/profile/phone").once());
     fill("otp.code", lastCode() + '\n');

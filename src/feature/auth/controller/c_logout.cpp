@@ -28,7 +28,7 @@ Task<> CLogout::logout()
     }
     if (*reason) {
         status = Status::error(**reason);
-        WSnackBar::show(**reason, WSnackBarType::warning);
+        WSnackBar::show(*reason, WSnackBarType::warning);
         co_return;
     }
     // Signing out on this device must not wait for the service: without it the session ends all the same.
