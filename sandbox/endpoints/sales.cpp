@@ -33,7 +33,9 @@ Response create(const Call& call)
     if (isTrue(member(call.body, "hold_transaction")))
         return holdOrder(call, key);
     const Sale* sale = store.saleWithKey(key);
-    if (!sale) {
+    if (sale)
+        refuseRepeat(call);
+    else {
         if (!store.openShift())
             throw Refusal{419, "Shift belum dibuka."};
         Sale made = saleOf(store, call.body, call.shop.now(), {call.account().id, call.account().name});
