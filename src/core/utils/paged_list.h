@@ -24,6 +24,15 @@ public:
     virtual int rowCount() const = 0;
     /// Changes whenever rows were replaced rather than appended.
     int revision() const { return revision_; }
+    /// For a page above whose save may end after the user has left it: reloads page 1 then, unless this list's own
+    /// page has closed in the meantime.
+    std::function<void()> reloadWhenSaved()
+    {
+        return [list = std::weak_ptr(share(this))] {
+            if (const auto open = list.lock(); open && open->route()->isOpen())
+                open->refreshList();
+        };
+    }
 
     Observable<Status> status;
     Observable<bool> loadingMore;

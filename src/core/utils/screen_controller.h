@@ -11,6 +11,10 @@ namespace dg {
 /// A controller that follows its requests in a `Status`.
 class ScreenController : public Controller {
 protected:
+    /// Ends a save of this page: while the page is open it closes with `result`, for whoever opened it; once the user
+    /// has left it, `late` tells them instead, so that what lies behind does not go on without what was saved.
+    void handOver(std::any result, const std::function<void()>& late);
+
     template <class T>
     using Answer = std::optional<detail::Stored<T>>;
 
