@@ -69,12 +69,12 @@ class PagedList : public PagedRows<Row> {
 public:
     Task<> refreshList() override
     {
-        const int generation = ++generation_;
+        const auto ticket = latest_.begin();
         const Query asked = query();
         this->status = Status::loading();
         try {
             auto result = co_await fetchPage(asked, 1);
-            if (generation != generation_)
+            if (!ticket.isCurrent())
                 co_return;
             if (std::exchange(shown_, asked) != asked)
                 this->queryCount = this->queryCount() + 1;
@@ -82,7 +82,7 @@ public:
             take(std::move(result), false);
             this->status = Status::success();
         } catch (...) {
-            if (generation != generation_)
+            if (!ticket.isCurrent())
                 co_return;
             if (shown_ != asked) {
                 shown_.reset();
@@ -98,10 +98,10 @@ public:
     {
         if (!shown_ || !this->hasMore() || this->loadingMore() || this->status->isLoading())
             co_return;
-        const int generation = generation_;
+        const auto ticket = latest_.now();
         this->loadingMore = true;
         auto result = co_await attempt(fetchPage(*shown_, page_));
-        if (result && generation == generation_)
+        if (result && ticket.isCurrent())
             take(std::move(*result), true);
         this->loadingMore = false;
         if (!result && !result.template failedWith<Failure>())
@@ -140,7 +140,7 @@ private:
     }
 
     int page_ = 1;
-    int generation_ = 0;
+    Latest latest_;
     std::optional<Query> shown_;
     Subscription onItems_ = this->items.listen([this] { ++this->revision_; });
 };

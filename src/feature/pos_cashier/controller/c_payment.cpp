@@ -164,7 +164,7 @@ QString CPayment::cartSignature() const
 void CPayment::schedule()
 {
     feeTimer_.stop();
-    ++feeSeq_;
+    fees_.supersede();
     if (!withFee(selected()))
         return;
     feeStatus = Status::loading();
@@ -182,10 +182,10 @@ Task<> CPayment::refreshFee()
 
 Task<> CPayment::refreshFeeFor(std::optional<PosPaymentModel> method, QString paid)
 {
-    const int number = ++feeSeq_;
+    const auto ticket = fees_.begin();
     const EnPricingPreviewParam request = paramFor(method, paid);
     auto answer = co_await attempt(pricing_->preview(request));
-    if (number != feeSeq_)
+    if (!ticket.isCurrent())
         co_return;
     if (answer) {
         fee = std::move(*answer);

@@ -108,7 +108,7 @@ private:
     std::shared_ptr<PricingPreview> pricing_;
     std::shared_ptr<RPos> rPos_;
     std::shared_ptr<SyncWorker> worker_;
-    int feeSeq_ = 0;
+    Latest fees_;
     Observable<int> soldAnew_;
     Subscription restored_;
     std::optional<QString> feeSignature_;

@@ -147,7 +147,7 @@ void CPosCashier::onSubmitSearch(QString text)
 
 Task<> CPosCashier::onSearch(QString text)
 {
-    const int number = ++suggestSeq_;
+    const auto ticket = suggestions_.begin();
     const QString typed = text.trimmed();
     if (typed.isEmpty()) {
         suggestions = std::vector<SuggestionModel>();
@@ -158,7 +158,7 @@ Task<> CPosCashier::onSearch(QString text)
     own.name = typed;
     suggestions = std::vector{own};
     auto answer = co_await attempt(rPos->getSuggestion(typed));
-    if (number != suggestSeq_)
+    if (!ticket.isCurrent())
         co_return;
     if (!answer) {
         if (!answer.failedWith<Failure>())
@@ -405,7 +405,7 @@ Task<> CPosCashier::saveLocalCart(bool surely)
     const auto store = oMain->storeId();
     if (!store)
         co_return;
-    const int number = ++saveSeq_;
+    const auto ticket = saves_.begin();
     try {
         if (cart().empty() && !parentBillId()) {
             co_await oMain->db->deleteCart(*store);
@@ -433,7 +433,7 @@ Task<> CPosCashier::saveLocalCart(bool surely)
                 return dumpJson(made);
             });
         // A later save or a deletion has taken over, unless this one must be on the disk when it ends.
-        if (surely || number == saveSeq_)
+        if (surely || ticket.isCurrent())
             co_await oMain->db->storeCartText(*store, document);
     } catch (const Failure&) {
         // An attempt's key that is not on the disk must stop its request; an ordinary save is tried again soon.
@@ -463,7 +463,7 @@ Task<std::optional<QString>> CPosCashier::beginAttempt(Attempt which, QString ke
 
 Task<> CPosCashier::deleteLocalCart()
 {
-    ++saveSeq_;
+    saves_.supersede();
     if (const auto store = oMain->storeId()) {
         try {
             co_await oMain->db->deleteCart(*store);
@@ -657,7 +657,7 @@ void CPosCashier::schedulePreview()
         refreshPreview();
         return;
     }
-    ++previewSeq_;
+    previews_.supersede();
     if (!cart().empty())
         previewStatus = Status::loading();
     previewTimer_.start(previewDebounce_, [this] { refreshPreview(); });
@@ -665,7 +665,7 @@ void CPosCashier::schedulePreview()
 
 Task<> CPosCashier::refreshPreview()
 {
-    const int number = ++previewSeq_;
+    const auto ticket = previews_.begin();
     if (cart().empty()) {
         preview = std::nullopt;
         previewSignature_.reset();
@@ -675,7 +675,7 @@ Task<> CPosCashier::refreshPreview()
     previewStatus = Status::loading();
     const EnPricingPreviewParam request = currentParam();
     auto answer = co_await attempt(pricing->preview(request));
-    if (number != previewSeq_)
+    if (!ticket.isCurrent())
         co_return;
     if (answer) {
         previewSignature_ = request.signature();
