@@ -104,8 +104,7 @@ public:
         if (result && ticket.isCurrent())
             take(std::move(*result), true);
         this->loadingMore = false;
-        if (!result && !result.template failedWith<Failure>())
-            std::rethrow_exception(result.error);
+        result.template rethrowUnless<Failure>();
     }
 
     /// The query of the rows shown.

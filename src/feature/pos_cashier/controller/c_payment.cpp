@@ -427,8 +427,7 @@ Task<std::optional<OutboxRow>> CPayment::queued(QString key)
         co_return std::nullopt;
     auto row = co_await attempt(offline_->db->outboxRow(key));
     if (!row) {
-        if (!row.failedWith<Failure>())
-            std::rethrow_exception(row.error);
+        row.rethrowUnless<Failure>();
         co_return std::nullopt;
     }
     co_return std::move(*row);

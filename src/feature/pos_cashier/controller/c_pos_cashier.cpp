@@ -161,8 +161,7 @@ Task<> CPosCashier::onSearch(QString text)
     if (!ticket.isCurrent())
         co_return;
     if (!answer) {
-        if (!answer.failedWith<Failure>())
-            std::rethrow_exception(answer.error);
+        answer.rethrowUnless<Failure>();
         co_return;
     }
     std::vector rows{own};
@@ -287,8 +286,7 @@ Task<std::optional<bool>> CPosCashier::addByBarcode(QString text)
         co_await attempt(*before);
     auto found = co_await attempt(std::move(lookup));
     if (!found) {
-        if (!found.failedWith<Failure>())
-            std::rethrow_exception(found.error);
+        found.rethrowUnless<Failure>();
         co_return std::nullopt;
     }
     if (!*found)
