@@ -11,6 +11,8 @@ namespace {
 constexpr Duration freshFor = 24h;
 constexpr Duration fullDownloadEvery = 24h;
 constexpr Duration expiresAfter = 72h;
+/// How far ahead of the clock a sync time may lie before the clock counts as moved back.
+constexpr Duration clockSlack = 5min;
 
 QString cursorKey(const QString& storeId)
 {
@@ -217,7 +219,13 @@ Task<> OfflineCatalog::resolveCustomer(QString storeId, QString offlineId, QStri
 std::optional<Duration> OfflineCatalog::age() const
 {
     const auto& last = lastSyncAt();
-    return last ? std::optional(Duration(Clock::nowMs() - last->toMSecsSinceEpoch())) : std::nullopt;
+    if (!last)
+        return std::nullopt;
+    const Duration since(Clock::nowMs() - last->toMSecsSinceEpoch());
+    // A contact in the future means the clock went back, and says nothing of how old the copy really is.
+    if (since < -clockSlack)
+        return Duration::max();
+    return std::max(since, Duration::zero());
 }
 
 CacheAge OfflineCatalog::state() const
