@@ -100,6 +100,13 @@ private:
     /// The first opening counts for good, also a failed one.
     Task<std::shared_ptr<Database>> db();
     Task<std::shared_ptr<Database>> open();
+    /// Sets a damaged file aside under a new name and starts a new one with what could still be read of it.
+    Task<std::shared_ptr<Database>> repair(DatabaseFactory files, QString key);
+    static void create(Sql& sql);
+    /// Throws a damaged `SqlError` for a file whose pages do not hold together.
+    static void checkOrCreate(Sql& sql);
+
+    static inline const QString fileName = "offline.db";
 
     template <class Result, class Step>
     Task<Result> run(Step step)
