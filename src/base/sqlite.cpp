@@ -71,6 +71,9 @@ void Sql::configure(const QString& key, SqlAccess access)
         check(sqlite3_exec(handle_, statement.constData(), nullptr, nullptr, nullptr));
     }
     sqlite3_busy_timeout(handle_, 5000);
+    // Before the first read, or the index would be mapped already.
+    if (access != SqlAccess::readWrite)
+        query("PRAGMA locking_mode = EXCLUSIVE");
     if (access == SqlAccess::salvage) {
         // Otherwise a file that was cut short reads as damaged from its first page on.
         execute("PRAGMA writable_schema = ON");

@@ -53,6 +53,9 @@ using SqlValues = std::vector<SqlValue>;
 
 enum class SqlAccess {
     readWrite,
+    /// The only connection to its file, for as long as it is open. The log's index lies in its own memory then, not
+    /// in a mapped "-shm" file that another program could shorten under it.
+    exclusive,
     /// Reads only, and reads on where the file is shorter than its header says, to save what is left of it.
     salvage,
 };

@@ -66,9 +66,24 @@ QString OfflineDb::keyedFolder()
 
 Task<std::shared_ptr<Database>> OfflineDb::db()
 {
+    if (closed_)
+        return refuse();
     if (!opening_)
         opening_ = open();
     return *opening_;
+}
+
+Task<std::shared_ptr<Database>> OfflineDb::refuse()
+{
+    throw DatabaseFailure();
+    co_return nullptr;
+}
+
+void OfflineDb::close()
+{
+    // A step that is running keeps the file until it ends.
+    closed_ = true;
+    opening_.reset();
 }
 
 Task<std::shared_ptr<Database>> OfflineDb::open()
@@ -77,7 +92,7 @@ Task<std::shared_ptr<Database>> OfflineDb::open()
     if (!factory_)
         key = co_await keys_->key();
     const DatabaseFactory files = factory_.value_or(DatabaseFactory{keyedFolder()});
-    std::shared_ptr<Database> database = files.open(fileName, key);
+    std::shared_ptr<Database> database = files.open(fileName, key, SqlAccess::exclusive);
     bool damaged = false;
     try {
         co_await database->run(checkOrCreate);

@@ -174,7 +174,7 @@ Task<std::shared_ptr<Database>> OfflineDb::repair(DatabaseFactory files, QString
     }
     const QString aside = asideName(folder);
     {
-        const std::shared_ptr<Database> fresh = files.open(freshName, key);
+        const std::shared_ptr<Database> fresh = files.open(freshName, key, SqlAccess::exclusive);
         co_await fresh->run([&found, aside](Sql& sql) {
             sql.transaction([&] {
                 create(sql);
@@ -186,7 +186,7 @@ Task<std::shared_ptr<Database>> OfflineDb::repair(DatabaseFactory files, QString
     if (!moveWithCompanions(folder, fileName, QFileInfo(aside).fileName())
         || !moveWithCompanions(folder, freshName, fileName))
         throw DatabaseFailure();
-    const std::shared_ptr<Database> database = files.open(fileName, key);
+    const std::shared_ptr<Database> database = files.open(fileName, key, SqlAccess::exclusive);
     co_await database->run(checkOrCreate);
     co_return database;
 }

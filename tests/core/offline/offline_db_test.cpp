@@ -89,7 +89,7 @@ TEST_F(OfflineDbTest, NumbersSalesWithoutGapsAndKeepsItsDeviceCode)
     EXPECT_EQ(await(asked), code);
     EXPECT_TRUE(QRegularExpression("^[A-HJ-NP-Z2-9]{6}$").match(code).hasMatch());
 
-    reopen(folder.path());
+    restart(folder.path());
     EXPECT_EQ(await(db->deviceCode()), code);
     EXPECT_EQ(await(enqueue("c")).offlineNo, "3");
     EXPECT_EQ(ids(), QStringList({"c", "b", "a"}));
@@ -153,6 +153,17 @@ TEST_F(OfflineDbTest, AWriteThatFailsHalfwayLeavesNothingOfTheSale)
     EXPECT_EQ(ids(), QStringList());
     EXPECT_EQ(await(catalog->available(store))["variation-1"], 48);
     EXPECT_TRUE(sell("a").offlineNo.endsWith("-000001"));
+}
+
+TEST_F(OfflineDbTest, NoOtherProgramCanShortenWhatTheFileNeedsUnderIt)
+{
+    await(enqueue("a"));
+    const QString index = folder.filePath("offline.db-shm");
+    EXPECT_FALSE(QFile::exists(index));
+    // Were the log's index mapped from that file, the next write would end the program with a bus error.
+    QFile(index).resize(0);
+    await(enqueue("b"));
+    EXPECT_EQ(ids(), (QStringList{"b", "a"}));
 }
 
 TEST_F(OfflineDbTest, TheLockRefusesForUnsentSalesAndForAFileThatCannotBeRead)
