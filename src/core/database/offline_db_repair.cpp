@@ -38,14 +38,15 @@ SqlValues valuesOf(const SqlRow& row, const QString& columns)
     return values;
 }
 
-/// Reads what it can; a part that fails is left behind, and the rest still comes.
+/// Reads what it can, and says whether it could: a part that fails is left behind, and the rest still comes.
 template <class Read>
-void tryRead(Read read)
+bool tryRead(Read read)
 {
     try {
         read();
+        return true;
     } catch (...) {
-        // Damaged there.
+        return false;
     }
 }
 
