@@ -9,7 +9,23 @@
 
 namespace dg::test {
 
-class OfflineFileFlow : public AppTest {};
+class OfflineFileFlow : public AppTest {
+protected:
+    /// Opens the shift through the window and pays one coffee in cash.
+    void sellCoffee()
+    {
+        find<CMain>()->tabIndex = 2;
+        settle();
+        fill("pos.openShift.amount", "100000");
+        click("Buka Kasir");
+        fill("posDesk.search", sandbox::demoCoffee::barcode);
+        press(Qt::Key_Return);
+        press(Qt::Key_F9);
+        click("Tunai");
+        fill("pay.amount", "50000");
+        click("pay.submit");
+    }
+};
 
 TEST_F(OfflineFileFlow, ADamagedFileIsSetAsideAndTheTillSellsOnAndSaysSo)
 {
@@ -26,16 +42,7 @@ TEST_F(OfflineFileFlow, ADamagedFileIsSetAsideAndTheTillSellsOnAndSaysSo)
     }
 
     start();
-    find<CMain>()->tabIndex = 2;
-    settle();
-    fill("pos.openShift.amount", "100000");
-    click("Buka Kasir");
-    fill("posDesk.search", sandbox::demoCoffee::barcode);
-    press(Qt::Key_Return);
-    press(Qt::Key_F9);
-    click("Tunai");
-    fill("pay.amount", "50000");
-    click("pay.submit");
+    sellCoffee();
     EXPECT_EQ(page(), "/pos-cashier/success");
     EXPECT_EQ(textOf("success.change"), "Kembalian  | Rp 26.500");
 
@@ -48,6 +55,22 @@ TEST_F(OfflineFileFlow, ADamagedFileIsSetAsideAndTheTillSellsOnAndSaysSo)
                       + ", file baru dibuat dan katalog diunduh ulang, dan tidak ada transaksi belum terkirim yang "
                         "terbaca darinya."));
     EXPECT_EQ(find<SyncWorker>()->unsent(), 0);
+}
+
+TEST_F(OfflineFileFlow, AnOfflineFileThatCannotBeOpenedStopsNoOnlineSale)
+{
+    startInShop();
+    quit();
+    const QDir databases(folder.filePath("databases"));
+    ASSERT_TRUE(QFile::remove(databases.filePath("offline.db")) && databases.mkdir("offline.db"));
+
+    const auto& sales = service.shop().stores.front().ledger.sales;
+    const std::size_t before = sales.size();
+    start();
+    sellCoffee();
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_EQ(textOf("success.change"), "Kembalian  | Rp 26.500");
+    EXPECT_EQ(sales.size(), before + 1);
 }
 
 } // namespace dg::test

@@ -135,12 +135,14 @@ Task<> OfflineCatalog::refreshCustomers(QString storeId, bool full)
 
 Task<> OfflineCatalog::ensureFreshForShift(QString storeId)
 {
-    if (current_ != storeId)
-        co_await load(storeId);
+    // A device that cannot keep a copy at all cannot sell offline either, and must still sell online.
+    if (current_ != storeId && (co_await attempt(load(storeId))).failedWith<DatabaseFailure>())
+        co_return;
     // Another store's refresh says nothing about this one's copy.
     while (refresh_.isRunning() && refreshedStore_ != storeId)
         co_await attempt(refresh(storeId));
-    if (co_await attempt(refresh(storeId)))
+    const auto refreshed = co_await attempt(refresh(storeId));
+    if (refreshed || refreshed.failedWith<DatabaseFailure>())
         co_return;
 
     const auto copyAge = age();
