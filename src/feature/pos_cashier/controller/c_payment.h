@@ -98,6 +98,8 @@ private:
     Task<OutboxRow> storeOffline(Tap tap, PricingPreviewResult priced, QString storeId, QString clientId);
     Task<std::optional<OutboxRow>> queued(QString key);
     std::optional<SaleResult> alreadyStored(Tap tap, OutboxRow row);
+    /// Ends a payment whose sale the outbox holds.
+    SaleResult storedAs(const Tap& tap, OutboxRow row, const QString& message);
     void completed(const Tap& tap, const std::optional<SaleResult>& sale = {});
     std::optional<SaleResult> refused(const QString& message, WSnackBarType type);
     void refreshCatalog();
