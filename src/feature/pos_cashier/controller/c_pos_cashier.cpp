@@ -393,6 +393,7 @@ Task<> CPosCashier::loadDefaultCustomer()
                     attempt->pendingCart = currentParam().signature();
         }
     } catch (const Failure&) {
+        // Without it the cashier picks a customer by hand, as for a store that names none.
     }
 }
 
@@ -466,6 +467,8 @@ Task<> CPosCashier::deleteLocalCart()
         try {
             co_await oMain->db->deleteCart(*store);
         } catch (const Failure&) {
+            // A sold cart that comes back after a restart still holds the key it was paid under, so paying it again
+            // finds the first sale.
         }
     }
 }
@@ -832,6 +835,7 @@ Task<> CPosCashier::loadHoldCount()
         const auto answer = co_await rPos->getHoldBills({.limit = 1, .page = 1});
         holdCount = int(answer.totalRows.value_or(0).toInt64());
     } catch (const Failure&) {
+        // The badge keeps its last count until the next sale or hold asks again.
     }
 }
 
