@@ -491,6 +491,22 @@ TEST_F(HomeFlow, ProductsAreSearchedByWhatWasSubmittedAndOpenRead)
     EXPECT_TRUE(shows("Produk tidak ditemukan."));
 }
 
+TEST_F(HomeFlow, TheRecentSalesAreSaleTiles)
+{
+    service.inject(Fault::answer("/reports/sales", R"({"totalRows":3,"transactions":[
+        {"id":"a","ref_no":"INV-1","status":"void","total":15000,"payment":{"status":"paid"}},
+        {"id":"b","ref_no":"INV-2","total":20000,"payment":{"status":"due"},"customer":{"name":"Budi"}},
+        {"ref_no":"INV-3","total":5000}]})"_js));
+    startInShop();
+    EXPECT_TRUE(shows("Void") && shows("Piutang") && shows("- · Budi"));
+    EXPECT_EQ(count("Total Belanja"), 3);
+    EXPECT_EQ(count("- · Umum"), 2);
+    click("sale.INV-3");
+    EXPECT_EQ(page(), "/main/main");
+    click("sale.INV-2");
+    EXPECT_EQ(page(), "/report/sales_detail");
+}
+
 TEST_F(HomeFlow, TheCameraPageHandsBackOneCodeAndFollowsThePermission)
 {
     startInShop();
