@@ -107,7 +107,7 @@ void measureScans(const BigShop& shop, const OfflineTill& till)
         big.take([&] { finish(till.pos->scanBarcode(shop.barcode(i * 7919))).detail.value(); });
         small.take([&] { finish(smallTill.pos->scanBarcode(smallShop.barcode(i * 7919))).detail.value(); });
     }
-    report("offline barcode lookup, 99th percentile", big.percentile(99), 2);
+    report("offline barcode lookup, 99th percentile", big.percentile(99), 0.2);
     report("offline barcode lookup, against twice its time on 200 variations", big.percentile(99),
            2 * small.percentile(99));
 }
@@ -146,7 +146,7 @@ void measureSaves(const BigShop& shop, const OfflineTill& till)
         commits.take([&] { bare.execute("INSERT INTO Bare VALUES (?)", {i}); });
         saves.take([&] { finish(till.sales->save(sale)); });
     }
-    report("saving an offline sale, against 3 synced commits + 2 ms", saves.median(), 3 * commits.median() + 2);
+    report("saving an offline sale, against one synced commit + 1 ms", saves.median(), commits.median() + 1);
 }
 
 /// The least that any refresh must do, into the same table.
