@@ -3,8 +3,8 @@
 #include "bench/support/bench.h"
 #include "bench/support/big_shop.h"
 #include "core/network/connectivity_guard.h"
-#include "core/utils/formatter.h"
 #include "core/offline/offline_catalog.h"
+#include "core/utils/formatter.h"
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "repository/r_pos/r_pos.h"
@@ -206,8 +206,7 @@ private:
     ServiceProcess external_;
 };
 
-LinePainted::LinePainted(Till& till, QWidget* field)
-    : till_(till), field_(field), before_(till.cashier->cart().size())
+LinePainted::LinePainted(Till& till, QWidget* field) : till_(till), field_(field), before_(till.cashier->cart().size())
 {
     qApp->installEventFilter(this);
 }
@@ -258,8 +257,8 @@ DG_BENCH(cashierScan)
         till.cashier->deleteCartItem(till.cashier->cart().front().id);
         till.drawFrame();
     }
-    report("offline scan, from Enter to the frame that shows its line, 50 lines, 99th percentile",
-           scans.percentile(99), 8);
+    report("offline scan, from Enter to the frame that shows its line, 50 lines, 99th percentile", scans.percentile(99),
+           8);
 }
 
 DG_BENCH(cashierTotal)

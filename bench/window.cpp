@@ -1,3 +1,4 @@
+#include "bench/start/timed_start.h"
 #include "bench/support/bench.h"
 #include "core/routes/base_route.h"
 #include "feature/customer/controller/c_customer_list.h"
@@ -42,25 +43,13 @@ private:
     }
 };
 
-/// Milliseconds from starting the program to the first frame that it reports.
-double timeToFirstFrame(const QString& program, const QTemporaryDir& home)
+/// Away from the user's files and keyring.
+QProcessEnvironment awayFromTheUser(const QTemporaryDir& home)
 {
-    // Away from the user's files and keyring.
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", home.path());
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    const auto started = std::chrono::steady_clock::now().time_since_epoch();
-    process.start(QCoreApplication::applicationDirPath() + u'/' + program, {});
-    bool read = false;
-    const qint64 reached =
-        process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
-            ? process.readAllStandardOutput().trimmed().toLongLong(&read)
-            : 0;
-    if (!read)
-        throw std::runtime_error(program.toStdString() + " did not reach its first frame");
-    return double(reached - std::chrono::duration_cast<std::chrono::nanoseconds>(started).count()) / 1e6;
+    return environment;
 }
 
 } // namespace
@@ -71,8 +60,8 @@ DG_BENCH(windowStart)
     Samples empty;
     Samples program;
     for (int run = 0; run < 21; ++run) {
-        empty.add(timeToFirstFrame("bench-empty-window", home));
-        program.add(timeToFirstFrame("bench-first-frame", home));
+        empty.add(timeToFrameReached("bench-empty-window", {}, awayFromTheUser(home)));
+        program.add(timeToFrameReached("bench-first-frame", {}, awayFromTheUser(home)));
     }
     report("start to first frame (twice an empty Qt window)", program.median(), 2 * empty.median());
 }
@@ -140,6 +129,31 @@ DG_BENCH(windowIdle)
         paints += counter.paints;
     }
     report("repaints of the idle shell, 130 seconds on each tab", paints, 0, "");
+}
+
+} // namespace dg::bench
+
+namespace dg::bench {
+
+DG_BENCH(windowStartScannable)
+{
+    // In a network of its own, where its sandbox can take the port that the program is built for, and with a keyring
+    // of its own.
+    const QTemporaryDir folder;
+    const QString bin = QCoreApplication::applicationDirPath();
+    QProcess inside;
+    inside.start("unshare", {"--user", "--map-root-user", "--net", bin + "/../../../scripts/with-keyring",
+                             folder.filePath("keyring"), bin + "/bench-start-shop", folder.path(), "5"});
+    if (!inside.waitForFinished(600'000) || inside.exitStatus() != QProcess::NormalExit || inside.exitCode() != 0)
+        throw std::runtime_error("the starts could not be timed: " + inside.readAllStandardError().toStdString());
+    std::map<QString, Samples> starts;
+    for (const QByteArray& line : inside.readAllStandardOutput().split('\n'))
+        if (const QList<QByteArray> words = line.trimmed().split(' '); words.size() == 2)
+            starts[QString::fromUtf8(words[0])].add(words[1].toDouble());
+    // The splash page stays 2 seconds whatever happens.
+    report("start to first scanned line, online, median (splash + 250 ms)", starts["online"].median(), 2250);
+    report("start to first scanned line, service down, median (splash + 250 ms)", starts["offline"].median(), 2250);
+    report("start to first scanned line, service that never answers, median", starts["silent"].median(), 8000);
 }
 
 } // namespace dg::bench
