@@ -2,6 +2,7 @@
 #include "base/memory.h"
 #include "bench/support/bench.h"
 #include "bench/support/big_shop.h"
+#include "core/database/offline_db.h"
 #include "core/network/connectivity_guard.h"
 #include "core/offline/offline_catalog.h"
 #include "core/utils/formatter.h"
@@ -134,7 +135,8 @@ private:
 /// The desktop cashier on the big shop, with the service out of reach.
 class Till final : public test::AppTest {
 public:
-    explicit Till(const BigShop& shop) : external_(shop)
+    /// Where the service is kept, the till is online.
+    explicit Till(const BigShop& shop, bool keepsService = false) : external_(shop)
     {
         startInShop();
         finish(find<OfflineCatalog>()->refresh("store-1"));
@@ -142,9 +144,11 @@ public:
         finish(find<CMain>()->loadShift());
         find<CMain>()->tabIndex = 2;
         settle();
-        external_.stop();
-        connectivity->network = false;
-        settle();
+        if (!keepsService) {
+            external_.stop();
+            connectivity->network = false;
+            settle();
+        }
         cashier = findController<CPosCashier>();
         fill("posDesk.search", "");
     }
@@ -193,6 +197,7 @@ public:
     }
 
     using AppTest::clock;
+    using AppTest::window;
 
     std::shared_ptr<CPosCashier> cashier;
     std::optional<PosPaymentModel> cash;
@@ -287,6 +292,29 @@ DG_BENCH(cashierTotal)
     }
     report("offline scan, from the end of the pricing's quiet to the frame with its total, 100 lines, median",
            totals.median(), 16);
+}
+
+DG_BENCH(cashierRefresh)
+{
+    for (const int variations : {20'000, 100'000}) {
+        Till till(BigShop{.variations = variations}, true);
+        double stall = 0;
+        for (int round = 0; round < 2; ++round) {
+            // A full download, as on the first day and after a long time away.
+            finish(find<OfflineDb>()->touchCatalog("store-1", {.fullAt = 0}));
+            // The window paints every frame meanwhile, as it does while the cashier types.
+            QTimer frames;
+            frames.setTimerType(Qt::PreciseTimer);
+            frames.callOnTimeout([&] { till.window().update(); });
+            frames.start(16);
+            StallMeter meter;
+            finish(find<OfflineCatalog>()->refresh("store-1"));
+            stall = std::max(stall, meter.longest());
+        }
+        report(QString("longest stall of the open cashier during a full refresh, %1,000 variations")
+                   .arg(variations / 1000),
+               stall, 16.7);
+    }
 }
 
 DG_BENCH(cashierMemory)

@@ -3,10 +3,14 @@
 #include "core/routes/base_route.h"
 #include "feature/customer/controller/c_customer_list.h"
 #include "feature/main/session/c_main.h"
+#include "repository/r_pos/r_pos.h"
 #include "support/app_test.h"
 #include "ui/layer.h"
 #include "ui/scroll.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QProcess>
 
 namespace dg::bench {
@@ -51,6 +55,30 @@ QProcessEnvironment awayFromTheUser(const QTemporaryDir& home)
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
     return environment;
 }
+
+/// What is repainted, in window coordinates, and where the caret of the focused field stands meanwhile.
+class RepaintWatch final : public QObject {
+public:
+    RepaintWatch() { qApp->installEventFilter(this); }
+
+    QRegion painted;
+    QRegion carets;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Paint || !widget)
+            return false;
+        painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
+        if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            // The caret's own rectangle, and the pixel of anti-aliasing around it.
+            const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-1, -1, 1, 1);
+            carets += caret.translated(field->mapTo(field->window(), QPoint()));
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -129,6 +157,31 @@ DG_BENCH(windowIdle)
         paints += counter.paints;
     }
     report("repaints of the idle shell, 130 seconds on each tab", paints, 0, "");
+}
+
+DG_BENCH(windowCaret)
+{
+    Window app;
+    // So that the cashier shows its desk, with the search field focused.
+    finish(find<RPos>()->openShift("100000"));
+    finish(find<CMain>()->loadShift());
+    std::int64_t beyond = 0;
+    QApplication::setCursorFlashTime(1000);
+    for (int tab = 0; tab < 5; ++tab) {
+        find<CMain>()->tabIndex = tab;
+        app.settle();
+        app.advance(10s);
+        const RepaintWatch watch;
+        // On the real clock, which the caret keeps.
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        for (const QRect& rect : watch.painted - watch.carets)
+            beyond += std::int64_t(rect.width()) * rect.height();
+    }
+    QApplication::setCursorFlashTime(0);
+    report("pixels repainted beyond the caret, 3 blinking seconds on each tab", double(beyond), 0, "px");
 }
 
 } // namespace dg::bench
