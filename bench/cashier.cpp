@@ -235,18 +235,6 @@ bool LinePainted::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-/// In megabytes, where the system tells; 0 elsewhere.
-double residentMemory()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-    return 0;
-}
-
 } // namespace
 
 DG_BENCH(cashierScan)

@@ -1,3 +1,4 @@
+#include "base/memory.h"
 #include "bench/support/bench.h"
 #include "bench/support/big_shop.h"
 #include "core/network/connectivity_guard.h"
@@ -125,6 +126,44 @@ void measureSearches(const OfflineTill& till)
     report("offline product page or search, 99th percentile", samples.percentile(99), 8);
 }
 
+/// What the till's work at one size is: lookup and search (99th percentiles), a full refresh, and the memory that
+/// the catalogue takes.
+struct Figures {
+    double lookup = 0;
+    double search = 0;
+    double refresh = 0;
+    double memory = 0;
+};
+
+Figures figuresAt(int variations)
+{
+    const BigShop shop{.variations = variations, .unsentSales = 0};
+    const Downloads downloads(shop);
+    finish(releaseFreeMemory());
+    const double before = residentMemory();
+    Figures figures;
+    Samples refreshes;
+    const OfflineTill till(shop, downloads);
+    refreshes.take([&] {
+        finish(till.db->touchCatalog(store, {.fullAt = 0}));
+        till.refresh();
+    });
+    figures.refresh = refreshes.median();
+    finish(releaseFreeMemory());
+    figures.memory = residentMemory() - before;
+    Samples lookups;
+    Samples searches;
+    const QStringList names{"", "k", "kopi", "LERENG ASRI 12", "besar", "m_nyak", "tidak ada"};
+    for (int i = 0; i < 2000; ++i) {
+        lookups.take([&] { finish(till.pos->scanBarcode(shop.barcode(i * 7919))).detail.value(); });
+        if (i % 2 == 0)
+            searches.take([&] { finish(till.pos->getProducts({.name = names[i % names.size()], .page = 1 + i % 10})); });
+    }
+    figures.lookup = lookups.percentile(99);
+    figures.search = searches.percentile(99);
+    return figures;
+}
+
 void measureQuotes(const BigShop& shop, const OfflineTill& till)
 {
     Samples samples;
@@ -177,6 +216,19 @@ DG_BENCH(offlineSelling)
     measureSearches(till);
     measureQuotes(shop, till);
     measureSaves(shop, till);
+}
+
+DG_BENCH(offlineGrowth)
+{
+    const Figures small = figuresAt(20'000);
+    const Figures big = figuresAt(100'000);
+    // Five times the shop may take five times as long, and no more.
+    for (const auto& [name, figure, unit] : {std::tuple("barcode lookup", &Figures::lookup, "ms"),
+                                             {"product page or search", &Figures::search, "ms"},
+                                             {"full refresh", &Figures::refresh, "ms"},
+                                             {"memory of the catalogue", &Figures::memory, "MB"}})
+        report(QString("%1 on 100,000 variations, against 5 times 20,000 (%2)").arg(name).arg(small.*figure, 0, 'f', 3),
+               big.*figure, 5 * small.*figure, unit);
 }
 
 DG_BENCH(offlineRefresh)
