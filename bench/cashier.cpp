@@ -170,6 +170,21 @@ public:
         return elapsed(painted.sinceEnter);
     }
 
+    /// Fills the cart with that many lines of the shop.
+    void fillCart(const BigShop& shop, int lines)
+    {
+        for (int line = 0; line < lines; ++line)
+            scan(shop.barcode(line * 7));
+        drawFrame();
+    }
+
+    /// Takes the oldest line away, so that the cart keeps its length from one round to the next.
+    void dropOldestLine()
+    {
+        cashier->deleteCartItem(cashier->cart().front().id);
+        drawFrame();
+    }
+
     /// A cash sale of the cart, kept offline as the payment keeps it.
     void sell()
     {
@@ -241,14 +256,11 @@ DG_BENCH(cashierScan)
 {
     const BigShop shop;
     Till till(shop);
-    for (int line = 0; line < 50; ++line)
-        till.scan(shop.barcode(line * 7));
-    till.drawFrame();
+    till.fillCart(shop, 50);
     Samples scans;
     for (int round = 0; round < 200; ++round) {
         scans.add(till.scan(shop.barcode(1000 + round * 13)));
-        till.cashier->deleteCartItem(till.cashier->cart().front().id);
-        till.drawFrame();
+        till.dropOldestLine();
     }
     report("offline scan, from Enter to the frame that shows its line, 50 lines, 99th percentile", scans.percentile(99),
            8);
@@ -258,9 +270,7 @@ DG_BENCH(cashierTotal)
 {
     const BigShop shop;
     Till till(shop);
-    for (int line = 0; line < 99; ++line)
-        till.scan(shop.barcode(line * 7));
-    till.drawFrame();
+    till.fillCart(shop, 99);
     Samples totals;
     for (int round = 0; round < 50; ++round) {
         till.scan(shop.barcode(1000 + round * 13));
@@ -275,8 +285,7 @@ DG_BENCH(cashierTotal)
         till.clock.advance(300ms);
         runUntil([&] { return painted.isSeen(); }, "the new total");
         totals.add(elapsed(timer));
-        till.cashier->deleteCartItem(till.cashier->cart().front().id);
-        till.drawFrame();
+        till.dropOldestLine();
     }
     report("offline scan, from the end of the pricing's quiet to the frame with its total, 100 lines, median",
            totals.median(), 16);

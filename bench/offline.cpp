@@ -157,7 +157,8 @@ Figures figuresAt(int variations)
     for (int i = 0; i < 2000; ++i) {
         lookups.take([&] { finish(till.pos->scanBarcode(shop.barcode(i * 7919))).detail.value(); });
         if (i % 2 == 0)
-            searches.take([&] { finish(till.pos->getProducts({.name = names[i % names.size()], .page = 1 + i % 10})); });
+            searches.take(
+                [&] { finish(till.pos->getProducts({.name = names[i % names.size()], .page = 1 + i % 10})); });
     }
     figures.lookup = lookups.percentile(99);
     figures.search = searches.percentile(99);

@@ -198,7 +198,10 @@ DG_BENCH(windowStartScannable)
     inside.start("unshare", {"--user", "--map-root-user", "--net", bin + "/../../../scripts/with-keyring",
                              folder.filePath("keyring"), bin + "/bench-start-shop", folder.path(), "5"});
     if (!inside.waitForFinished(600'000) || inside.exitStatus() != QProcess::NormalExit || inside.exitCode() != 0)
-        throw std::runtime_error("the starts could not be timed: " + inside.readAllStandardError().toStdString());
+        throw std::runtime_error(QString("the starts could not be timed (status %1): %2 %3")
+                                     .arg(inside.exitStatus() == QProcess::NormalExit ? inside.exitCode() : -1)
+                                     .arg(inside.readAllStandardOutput(), inside.readAllStandardError())
+                                     .toStdString());
     std::map<QString, Samples> starts;
     for (const QByteArray& line : inside.readAllStandardOutput().split('\n'))
         if (const QList<QByteArray> words = line.trimmed().split(' '); words.size() == 2)

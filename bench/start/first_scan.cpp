@@ -9,6 +9,7 @@
 #include "frame_reached.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -74,9 +75,10 @@ private:
         if (QWidget* field = QApplication::focusWidget(); field && field->objectName() == "posDesk.search") {
             look_.stop();
             queueScan(field, barcode_);
-        } else if (!tapped_) {
+        } else if (!sinceTap_.isValid() || sinceTap_.elapsed() > 100) {
+            // Again where the first tap came while the shell was still sliding in, as a cashier would.
             if (QWidget* tab = visibleNamed("Kasir")) {
-                tapped_ = true;
+                sinceTap_.start();
                 queueTap(tab);
             }
         }
@@ -98,7 +100,7 @@ private:
     QString barcode_;
     QString name_;
     QTimer look_;
-    bool tapped_ = false;
+    QElapsedTimer sinceTap_;
 };
 
 } // namespace
