@@ -32,7 +32,9 @@ Response create(const Call& call)
     const QString key = call.request.headers.value("Idempotency-Key").value_or(QString());
     if (isTrue(member(call.body, "hold_transaction")))
         return holdOrder(call, key);
-    const Sale* sale = store.saleWithKey(key);
+    Sale* sale = store.saleWithKey(key);
+    if (sale && !key.isEmpty() && sale->request != dumpJson(call.body))
+        ++sale->otherBodies;
     if (!sale) {
         if (!store.openShift())
             throw Refusal{419, "Shift belum dibuka."};
@@ -40,6 +42,7 @@ Response create(const Call& call)
         if (made.payments.empty())
             refuseField("payment_information", "Metode pembayaran wajib diisi.");
         made.key = key;
+        made.request = dumpJson(call.body);
         sale = &store.record(std::move(made));
         settleHeldOrder(call);
     }

@@ -1,5 +1,7 @@
 #include "base/sqlite.h"
 
+#include "base/deliberate_faults.h"
+
 #include <QDir>
 #include <QScopeGuard>
 
@@ -73,7 +75,7 @@ void Sql::configure(const QString& key)
     sqlite3_busy_timeout(handle_, 5000);
     // One synced write for each commit, where the rollback journal needs three.
     query("PRAGMA journal_mode = WAL");
-    execute("PRAGMA synchronous = FULL");
+    execute(deliberateFaults.synchronousOff ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
 }
 
 void Sql::close()
