@@ -360,6 +360,9 @@ public:
         session->tabIndex = 2;
         waitFor("the cashier", 30s, [&] { return (cashier_ = findController<CPosCashier>()) != nullptr; });
         spin(500ms); // for the cart that the device kept
+        // The sync at start-up may have come and gone before the store was loaded: the cashier starts one.
+        if (pauses.window == "startsync")
+            finish(attempt(worker_->runSync()));
         // Broken on purpose: the restored cart forgets the key of its unanswered attempt.
         if (qEnvironmentVariable("SOAK_BREAK") == "fresh-key")
             cashier_->pendingSale.reset();
@@ -377,11 +380,16 @@ public:
             cashier_->clearCart();
         while (journal_.count("done") < sales) {
             number_ = number;
-            journal_.write(QString("begin %1 %2").arg(number).arg(life_));
             pauses.paying = false;
             pauses.outboxWritten = false;
-            if (cashier_->cart().empty())
+            // Begun once its cart is rung up: until then the cart that the device keeps may be the last sale's,
+            // whose deletion a kill has undone.
+            if (cashier_->cart().empty()) {
                 ringUp(number);
+                if (number % 7 == 3)
+                    holdAndResume();
+            }
+            journal_.write(QString("begin %1 %2").arg(number).arg(life_));
             pay(number);
             ++number;
         }
@@ -425,6 +433,30 @@ private:
             if (added != true)
                 throw Stop("the scan was not taken");
         }
+    }
+
+    /// Holds the cart and resumes the newest held order, which is then sold. Where the service cannot hold it, the
+    /// cart is sold as it is; where it cannot give the order back, another cart is rung up.
+    void holdAndResume()
+    {
+        waitFor("the price", 60s, [&] { return cashier_->previewIsCurrent(); });
+        if (cashier_->preview()->offline)
+            return;
+        if (auto heldNow = finish(attempt(cashier_->saveHold())); !heldNow || !*heldNow)
+            return;
+        const auto rPos = find<RPos>();
+        auto held = finish(attempt(rPos->getHoldBills({})));
+        const auto bills = held ? held->transactions.orEmpty() : std::vector<BillModel>();
+        if (!bills.empty()) {
+            auto detail = finish(attempt(rPos->getBillDetail(bills.front().id.orEmpty())));
+            if (detail) {
+                auto resumed = finish(attempt(cashier_->restoreBill(*detail)));
+                if (resumed && *resumed)
+                    return;
+            }
+        }
+        if (cashier_->cart().empty())
+            ringUp(number_);
     }
 
     void pay(int number)
