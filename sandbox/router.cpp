@@ -90,6 +90,12 @@ void refuseField(std::string_view key, const QString& message)
     throw Refusal{422, message, {{key, Json::array({message})}}};
 }
 
+void refuseRepeat(const Call& call)
+{
+    if (call.shop.refuseRepeats != 0 && call.request.path.contains(call.shop.repeatPath))
+        throw Refusal{call.shop.refuseRepeats, "Idempotency-Key sudah dipakai."};
+}
+
 Json done(const QString& message)
 {
     return {{"status", true}, {"message", message}};

@@ -56,6 +56,8 @@ struct Call {
 };
 
 [[noreturn]] void refuseField(std::string_view key, const QString& message);
+/// Refuses a request that repeats a key, where the shop is set to.
+void refuseRepeat(const Call& call);
 
 /// The answer of the endpoints that return only a status.
 Json done(const QString& message);

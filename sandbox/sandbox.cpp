@@ -159,6 +159,9 @@ Response Sandbox::control(const Request& request)
     };
     if (command == "up") {
         recover();
+    } else if (command == "repeat") {
+        shop_->refuseRepeats = request.query.value("code", "409").toInt();
+        shop_->repeatPath = path;
     } else if (faults.contains(command)) {
         Fault fault = *faults.find(command);
         fault.times = request.query.value("times", "-1").toInt();

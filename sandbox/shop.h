@@ -33,6 +33,11 @@ struct Shop {
     /// Refuses, as an error of that field, any code but the last one sent for the purpose.
     void checkCode(const QString& purpose, const QString& code, std::string_view field) const;
 
+    /// Refuses a repeated key with this status instead of replaying its sale, on the requests whose path contains
+    /// `repeatPath`, as a service may. 0 replays.
+    int refuseRepeats = 0;
+    QString repeatPath;
+
     std::optional<QDateTime> fixedNow;
     std::function<void(const QString&)> print;
     QString origin;

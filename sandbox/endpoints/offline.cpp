@@ -135,8 +135,10 @@ Json recordOffline(const Call& call, Json sent)
 
 Json takeSale(const Call& call, const Json& sent)
 {
-    if (const Sale* known = call.store().saleWithKey(textOf(sent, "client_id")))
+    if (const Sale* known = call.store().saleWithKey(textOf(sent, "client_id"))) {
+        refuseRepeat(call);
         return settled(*known, "duplicate");
+    }
     try {
         return recordOffline(call, sent);
     } catch (const Refusal& refusal) {

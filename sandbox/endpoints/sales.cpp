@@ -33,9 +33,11 @@ Response create(const Call& call)
     if (isTrue(member(call.body, "hold_transaction")))
         return holdOrder(call, key);
     Sale* sale = store.saleWithKey(key);
-    if (sale && !key.isEmpty() && sale->request != dumpJson(call.body))
-        ++sale->otherBodies;
-    if (!sale) {
+    if (sale) {
+        if (!key.isEmpty() && sale->request != dumpJson(call.body))
+            ++sale->otherBodies;
+        refuseRepeat(call);
+    } else {
         if (!store.openShift())
             throw Refusal{419, "Shift belum dibuka."};
         Sale made = saleOf(store, call.body, call.shop.now(), {call.account().id, call.account().name});

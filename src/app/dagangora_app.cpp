@@ -34,4 +34,13 @@ void DagangoraApp::start()
     Navigator::reset(MainRoute::splash);
 }
 
+// A desktop application is only ever active or not; being minimised is what comes closest to being sent away.
+void DagangoraApp::changeEvent(QEvent* event)
+{
+    Root::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || std::exchange(wasMinimized_, isMinimized()) == isMinimized())
+        return;
+    dg::find<SyncWorker>()->didChangeAppLifecycleState(isMinimized() ? Qt::ApplicationHidden : Qt::ApplicationActive);
+}
+
 } // namespace dg

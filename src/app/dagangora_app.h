@@ -20,6 +20,12 @@ public:
 
     /// Opens the splash page.
     void start();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool wasMinimized_ = false;
 };
 
 } // namespace dg

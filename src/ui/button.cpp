@@ -31,12 +31,15 @@ QWidget* button(Kind kind, const ButtonOptions& options)
             box.border = isOffered() ? color : colors::lineStrong;
         return box;
     };
-    const auto label = [=, symbol = options.icon, label = options.label] {
+    const auto label = [=, symbol = options.icon, label = options.label, after = options.iconAfter,
+                        fits = options.fitLabel] {
         const TextStyle style{.size = kind == Kind::text ? 14.0 : 15.0,
                               .weight = kind == Kind::filled ? 700 : 600,
                               .color = ink,
-                              .maxLines = 1};
-        return row({.gap = 8}, {symbol ? icon(symbol, 20, ink) : nullptr, text(label, style)});
+                              .maxLines = 1,
+                              .fit = fits};
+        auto* glyph = symbol ? icon(symbol, 20, ink) : nullptr;
+        return after ? row({.gap = 8}, {text(label, style), glyph}) : row({.gap = 8}, {glyph, text(label, style)});
     };
     const auto busy = [active] { return spinner({.size = 20, .stroke = 2.5, .color = active}); };
 

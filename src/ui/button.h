@@ -18,6 +18,10 @@ struct ButtonOptions {
     /// 0 is the kind's own: 48, and 40 for a text button.
     int height = 0;
     QString toolTip;
+    /// The icon after the label, where it tells what the button opens rather than what it does.
+    bool iconAfter = false;
+    /// In smaller letters where the label would not fit, instead of cut.
+    bool fitLabel = false;
 };
 
 // A column stretches a button to its width; `aligned` keeps it at its own.

@@ -38,7 +38,7 @@ private:
 class Dialog final : public Overlay {
 public:
     explicit Dialog(const DialogOptions& options)
-        : Overlay(110ms, colors::scrim, options.dismissible), options_(options)
+        : Overlay(110ms, options.scrim, options.dismissible), options_(options)
     {}
 
 private:

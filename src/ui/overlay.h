@@ -19,6 +19,7 @@ struct DialogOptions {
     /// Near the top of the window, and not in its middle.
     bool atTop = false;
     bool dismissible = true;
+    QColor scrim = colors::scrim;
 };
 
 Task<std::any> showDialog(const DialogOptions& options, const OverlayBuilder& build);

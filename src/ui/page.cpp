@@ -79,7 +79,7 @@ QWidget* stacked(const NavigationOptions& options, int index, bool withBadge)
 
 QWidget* sideBySide(const NavigationOptions& options, int index)
 {
-    const auto parts = partsOf(options, index, 14);
+    const auto parts = partsOf(options, index, 12);
     const auto style = [isSelected = parts.isSelected] {
         return BoxStyle{.color = indicator(isSelected), .radius = 12, .padding = {14, 0}, .height = 48};
     };

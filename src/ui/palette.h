@@ -33,6 +33,8 @@ inline constexpr QColor hint = rgb(0x8A94A6);
 inline constexpr QColor line = rgb(0xE4E9F0);
 inline constexpr QColor lineStrong = rgb(0xC5CDD9);
 inline constexpr QColor scrim = rgb(0x0F1722, 120);
+/// Under the command palette.
+inline constexpr QColor paletteScrim = rgb(0x000000, 97);
 
 inline constexpr QColor success = rgb(0x1F9D55);
 inline constexpr QColor successTint = rgb(0xE6F6EC);

@@ -210,6 +210,13 @@ ScrollView* scrollView(const ScrollOptions& options, QWidget* content)
 void reveal(QWidget* widget)
 {
     constexpr int margin = 12;
+    // A layout that a change has asked for is done first, so that the widget is where it will be shown.
+    QWidget* top = nullptr;
+    for (QWidget* above = widget; above; above = above->parentWidget())
+        if (dynamic_cast<Node*>(above))
+            top = above;
+    if (top)
+        dynamic_cast<Node*>(top)->arrangeIfNeeded(top->size());
     for (auto* view = ancestor<ScrollView>(widget->parentWidget()); view;
          view = ancestor<ScrollView>(view->parentWidget())) {
         QRect target(widget->mapTo(view, QPoint()), widget->size());
@@ -218,6 +225,16 @@ void reveal(QWidget* widget)
         const int beyond = target.bottom() + margin - (view->isVertical() ? view->height() : view->width());
         view->scrollTo(view->offset() + std::min(target.top() - margin, std::max(0, beyond)));
     }
+}
+
+QWidget* revealing(Prop<int> touch, QWidget* child)
+{
+    touch.bind(child, [child, last = 0](int value) mutable {
+        if (value != 0 && std::exchange(last, value) != value)
+            // After the layouts that the change has asked for, so that the view knows where the child lies.
+            QMetaObject::invokeMethod(child, [child] { reveal(child); }, Qt::QueuedConnection);
+    });
+    return child;
 }
 
 } // namespace dg::ui

@@ -8,6 +8,8 @@ namespace dg::ui {
 
 /// Scrolls whatever holds the widget until it can be seen.
 void reveal(QWidget* widget);
+/// `child`, brought into view once it is laid out whenever `touch` takes a new value other than 0, also the first.
+QWidget* revealing(Prop<int> touch, QWidget* child);
 
 struct ScrollOptions {
     Qt::Orientation axis = Qt::Vertical;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -14,6 +15,24 @@
 
 namespace dg::ui {
 namespace {
+
+/// Hides a password behind the dot of the pages' own texts, whatever the platform's style would draw.
+class MaskStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return u'\u2022';
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+QStyle* maskStyle()
+{
+    static auto* const style = new MaskStyle;
+    return style;
+}
 
 /// Qt's editors do the typing; the frame around them is ours.
 template <class Editor>
@@ -138,8 +157,11 @@ private:
             editor_ = line_ = new LineEditor(options_.style);
             line_->setReadOnly(options_.readOnly);
             connect(line_, &QLineEdit::textEdited, this, [this] { edited({line_->text(), line_->cursorPosition()}); });
-            options_.obscure.bind(
-                this, [this](bool hidden) { line_->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal); });
+            options_.obscure.bind(this, [this](bool hidden) {
+                if (hidden && line_->style() != maskStyle())
+                    line_->setStyle(maskStyle());
+                line_->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+            });
         }
         editor_->setObjectName(options_.id);
         editor_->setAccessibleName(options_.label.isEmpty() ? options_.hint : options_.label);

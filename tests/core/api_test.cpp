@@ -83,7 +83,7 @@ TEST_F(ApiTest, AGuestSendsNoSessionAndACallersStoreIsKept)
 TEST_F(ApiTest, NoIdOrHeaderCanChangeTheRequest)
 {
     for (const char* id : {"", ".", ".."})
-        failureOf<ParseFailure>(get(ApiPath::withId("/thing/", id)));
+        EXPECT_EQ(failureOf<ClientFailure>(get(ApiPath::withId("/thing/", id))).message, "ID data tidak valid.");
     session->store = "1\r\nX-Admin: yes";
     failureOf(get());
     EXPECT_TRUE(service.requests().empty());

@@ -67,6 +67,14 @@ TEST_F(Printing, OverlappingPrintsArriveWholeEachOnItsOwnConnection)
     EXPECT_EQ(printer.connections, 2);
 }
 
+TEST_F(Printing, ConnectingWaitsForTheReceiptThatIsBeingPrinted)
+{
+    const auto first = printTestPage(device);
+    await(printing->connect(device));
+    await(first);
+    EXPECT_EQ(receipt(0).bytes, EnPrinterNote::test(PaperSizeModel::mm80));
+}
+
 TEST_F(Printing, APrinterThatIsOffOrOnBluetoothCannotBeConnected)
 {
     const DeviceModel bluetooth{.id = "2", .name = "RPP02", .btAddress = "00:11", .type = DeviceTypeModel::bluetooth};

@@ -1,4 +1,5 @@
 #include "base/json.h"
+#include "core/offline/offline_catalog.h"
 #include "core/storage/database_helper.h"
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
@@ -168,6 +169,24 @@ TEST_F(CartController, OnePreviewForABurstOfChanges)
     settle();
     EXPECT_FALSE(c->preview().has_value());
     EXPECT_TRUE(c->previewStatus->isInitial());
+}
+
+TEST_F(CartController, AUnitThatHoldsNothingIsRefusedInTheEnginesOwnWords)
+{
+    auto& variations = service.shop().stores.front().catalog.variations;
+    const auto coffee = std::ranges::find(variations, QString(sandbox::demoCoffee::id), &sandbox::Variation::id);
+    coffee->units.push_back({.id = "kosong", .name = "Kosong", .value = 0});
+    await(find<OfflineCatalog>()->refresh("store-1"));
+    service.inject(Fault::down());
+
+    const auto c = make();
+    const ProductModel product = await(find<RPos>()->getProducts({.name = "Kopi Bubuk"})).products->front();
+    c->addVariation(product, only(product));
+    c->onClickCartItem(c->cart().front());
+    c->selectUnit(VariationSubunitModel::fromJson(Json{{"id", "kosong"}, {"name", "Kosong"}, {"value", 0}}));
+    ASSERT_TRUE(c->onSaveEditedItem());
+    settle();
+    EXPECT_EQ(c->previewStatus->message(), "unit value must be positive");
 }
 
 TEST_F(CartController, AHeldBillComesBackWithWholeQuantitiesAndShipping)

@@ -1,8 +1,10 @@
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/pos_cashier/dialog/d_edit_cart.h"
 #include "feature/pos_cashier/pos_cashier_route.h"
 #include "repository/r_pos/r_pos.h"
 #include "support/app_test.h"
+#include "ui/scroll.h"
 
 namespace dg::test {
 
@@ -72,6 +74,30 @@ TEST_F(CashierFlow, AScanAddsALineAndEmptiesTheField)
     settle();
     EXPECT_EQ(page(), PosCashierRoute::payment);
     EXPECT_EQ(Navigator::routes().size(), 2u);
+}
+
+TEST_F(CashierFlow, AScannedLineIsBroughtIntoView)
+{
+    const auto inView = [this](const EnPosCart& line) {
+        QWidget* field = control("deskLine.qty." + line.id);
+        const ui::ScrollView* view = nullptr;
+        for (QWidget* above = field->parentWidget(); !view && above; above = above->parentWidget())
+            view = dynamic_cast<ui::ScrollView*>(above);
+        const QRect shown(field->mapTo(view, QPoint()), field->size());
+        return view->rect().contains(shown);
+    };
+    QStringList scanned;
+    for (const auto& variation : service.shop().stores.front().catalog.variations)
+        if (!variation.barcode.isEmpty() && !scanned.contains(variation.productName) && scanned.size() < 9) {
+            scanned << variation.productName;
+            scan(variation.productName);
+            ASSERT_EQ(cashier()->cart().size(), std::size_t(scanned.size()));
+            EXPECT_TRUE(inView(cashier()->cart().back())) << scanned.size();
+        }
+    ASSERT_FALSE(inView(cashier()->cart().front()));
+    // Scanned again, the first line is raised where it stands, and shown there.
+    scan(scanned.front());
+    EXPECT_TRUE(inView(cashier()->cart().front()));
 }
 
 TEST_F(CashierFlow, ScansThatOverlapAreAddedInTheirOrder)
@@ -153,9 +179,9 @@ TEST_F(CashierFlow, ACartComesBackAfterARestart)
     EXPECT_EQ(back->taxOn(), tax);
     EXPECT_EQ(back->shipping(), "12000");
 
-    // The next sale is the walk-in customer's again.
+    // The restored customer stays for the next sale too.
     back->clearCart();
-    EXPECT_TRUE(back->customer()->isDefault.value_or(false));
+    EXPECT_EQ(back->customer()->id, regular->id);
 }
 
 TEST_F(CashierFlow, AHeldOrderIsResumedWithItsBillIds)
@@ -245,10 +271,63 @@ TEST_F(CashierFlow, ADeletedOrderLeavesTheListAndTheCount)
     press(Qt::Key_F10);
     click("HOLD-0001");
     click("orderDetail.remove");
-    click("Hapus");
+    EXPECT_TRUE(shows("Hapus Pesanan"));
+    EXPECT_FALSE(shows("Hapus"));
+    click("Lanjutkan");
     EXPECT_EQ(page(), "/main/main");
     EXPECT_TRUE(shows("Belum ada pesanan yang disimpan."));
     EXPECT_EQ(cashier()->holdCount(), 0);
+}
+
+TEST_F(CashierFlow, AHeldOrdersTwoActionsShareARowOnAPhone)
+{
+    scan(coffee);
+    ASSERT_TRUE(await(cashier()->saveHold()));
+    const auto held = await(find<RPos>()->getHoldBills({}));
+    resize(400);
+    open(PosCashierRoute::orderDetail, held.transactions->front().id.orEmpty());
+    const auto place = [this](const QString& name) {
+        QWidget* button = control(name);
+        return QRect(button->mapTo(&window(), QPoint()), button->size());
+    };
+    const QRect remove = place("orderDetail.remove");
+    const QRect resume = place("orderDetail.continue");
+    EXPECT_EQ(remove.top(), resume.top());
+    EXPECT_NEAR(remove.width(), resume.width(), 1);
+    EXPECT_NEAR(resume.left() - remove.left() - remove.width(), 12, 1);
+}
+
+TEST_F(CashierFlow, EachLayoutAsksInItsOwnWordsBeforeTheCartIsCleared)
+{
+    scan(coffee);
+    click("posDesk.clear");
+    EXPECT_TRUE(shows("Kosongkan Pesanan"));
+    click("Batalkan");
+    resize(800);
+    click("pos.clear");
+    EXPECT_TRUE(shows("Hapus Pesanan"));
+    EXPECT_FALSE(shows("Kosongkan"));
+    click("Lanjutkan");
+    EXPECT_TRUE(cashier()->cart().empty());
+}
+
+TEST_F(CashierFlow, TheCustomerPickerWaitsForItsFirstAnswerAndTheEditorTakesAnyNumber)
+{
+    scan(coffee);
+    service.inject(Fault::hold("/components/customers"));
+    press(Qt::Key_F3);
+    EXPECT_TRUE(shows("spinner"));
+    EXPECT_FALSE(shows("Tidak ditemukan."));
+    service.release();
+    settle();
+    EXPECT_FALSE(shows("spinner"));
+    press(Qt::Key_Escape);
+
+    const auto c = cashier();
+    DEditCart::show(c, c->cart().front());
+    settle();
+    fill("editCart.qty", "99999999999");
+    EXPECT_EQ(c->editedItem()->qty, 1000);
 }
 
 TEST_F(CashierFlow, ThePhoneSearchTakesScansAndTexts)

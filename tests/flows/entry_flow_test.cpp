@@ -1,3 +1,4 @@
+#include "core/routes/base_route.h"
 #include "core/storage/database_helper.h"
 #include "feature/main/session/c_main.h"
 #include "support/app_test.h"
@@ -36,6 +37,28 @@ TEST_F(EntryFlow, TheSessionSurvivesARestartAndEndsWithA401)
     EXPECT_EQ(Navigator::routes().size(), 1u);
     EXPECT_EQ(snackBar(), "Sesi Anda berakhir. Silakan masuk kembali.");
     EXPECT_FALSE(storage->values.contains("dagangora.auth_token"));
+}
+
+TEST_F(EntryFlow, ASessionThatEndsDuringTheRestoreStillShowsTheIntroduction)
+{
+    startInShop();
+    storage->values.remove("dagangora.intro_seen");
+    service.shop().accounts.front().tokens.clear();
+    start();
+    EXPECT_EQ(page(), "/main/onboarding");
+    EXPECT_EQ(Navigator::routes().size(), 1u);
+}
+
+TEST_F(EntryFlow, OnlyAReturnFromMinimisedFetchesTheCatalogueAgain)
+{
+    startInShop();
+    const auto fetched = [this] { return service.requests("/offline/catalog").size(); };
+    const auto before = fetched();
+    window().setWindowState(Qt::WindowMinimized);
+    settle();
+    window().setWindowState(Qt::WindowNoState);
+    settle();
+    EXPECT_EQ(fetched(), before + 1);
 }
 
 TEST_F(EntryFlow, AnUnconfirmedAccountNeedsItsCodeAndLeavesNoOldUserBehind)
@@ -121,6 +144,35 @@ TEST_F(EntryFlow, TypedTextAndFocusSurviveAResize)
     type("sia");
     EXPECT_EQ(textOf("login.email"), "sari@");
     EXPECT_EQ(textOf("login.password"), "rahasia");
+}
+
+TEST(RouteTable, JoinsEachFeaturesPagesOnceInTheOrderOfTheFeatures)
+{
+    // clang-format off
+    const QStringList expected{
+        "/splash_screen", "/main/onboarding", "/main/choose_store", "/main/main", "/main/otp", "/main/scan",
+        "/auth/login", "/auth/forget-password", "/auth/reset-password", "/auth/register", "/auth/business",
+        "/device/list", "/device/find", "/device/edit",
+        "/pos-cashier/search", "/pos-cashier/cart", "/pos-cashier/list-order", "/pos-cashier/order-detail",
+        "/pos-cashier/payment", "/pos-cashier/success", "/pos-cashier/summary",
+        "/customer/list", "/customer/add",
+        "/opening-balance/list", "/opening-balance/form", "/opening-balance/detail",
+        "/profile/menu", "/profile/owner_info", "/profile/change_phone", "/profile/change_email",
+        "/profile/change_password", "/profile/store_info",
+        "/other/report", "/other/salary", "/other/setting", "/other/help",
+        "/struk/setting", "/struk/preview",
+        "/attendance/main", "/attendance/entry", "/attendance/history", "/attendance/history_detail",
+        "/salary/list", "/salary/detail", "/salary/kasbon",
+        "/opname_stock/main", "/opname_stock/success",
+        "/report/sales", "/report/sales_detail", "/report/finance", "/report/analytics", "/report/top_products",
+        "/report/profit", "/report/categories", "/report/payments", "/report/stock_alerts", "/report/shifts",
+        "/report/shift_detail",
+        "/offline/queue"};
+    // clang-format on
+    QStringList names;
+    for (const RouteEntry& route : BaseRoute::route())
+        names << route.name;
+    EXPECT_EQ(names, expected);
 }
 
 } // namespace dg::test

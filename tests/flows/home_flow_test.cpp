@@ -5,6 +5,7 @@
 #include "feature/main/widget/command_palette.h"
 #include "support/app_test.h"
 #include "support/queued_sale.h"
+#include "ui/scroll.h"
 
 namespace dg::test {
 
@@ -271,6 +272,83 @@ TEST_F(HomeFlow, ThePaletteFindsAndOpensItsEntries)
     press(Qt::Key_Return);
     EXPECT_EQ(find<CMain>()->tabIndex(), 4);
     EXPECT_EQ(page(), "/main/main");
+}
+
+TEST_F(HomeFlow, ThePalettesArrowsKeepTheHighlightInSightOverADimmedWindow)
+{
+    startInShop();
+    const auto pixel = [this] { return window().grab().toImage().pixelColor(20, 800); };
+    const QColor before = pixel();
+    press(Qt::Key_K, Qt::ControlModifier);
+    const QColor dimmed = pixel();
+    for (const auto& [channel, under] :
+         {std::pair{dimmed.red(), before.red()}, {dimmed.green(), before.green()}, {dimmed.blue(), before.blue()}})
+        EXPECT_NEAR(channel, under * 0.62, 2);
+
+    const auto inSight = [this](const QString& label) {
+        QWidget* row = control("palette." + label);
+        const auto* view = ui::ancestor<ui::ScrollView>(row);
+        return view->rect().contains(QRect(row->mapTo(view, QPoint()), row->size()));
+    };
+    ASSERT_TRUE(inSight("Beranda"));
+    press(Qt::Key_Up);
+    EXPECT_TRUE(inSight("Daftar shortcut keyboard"));
+    EXPECT_FALSE(inSight("Beranda"));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(inSight("Beranda"));
+    for (int step = 0; step < 16; ++step)
+        press(Qt::Key_Down);
+    EXPECT_TRUE(inSight("Stok Opname"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(page(), "/opname_stock/main");
+}
+
+TEST_F(HomeFlow, TheRailsLabelsAreOfOneSizeWhetherBesideOrBelowTheIcons)
+{
+    startInShop();
+    const auto labelHeight = [this] {
+        for (const QWidget* part : control("tab.Produk")->findChildren<QWidget*>())
+            if (part->accessibleName() == "Produk")
+                return part->height();
+        return 0;
+    };
+    resize(800);
+    const int below = labelHeight();
+    resize(1280);
+    EXPECT_GT(below, 0);
+    EXPECT_EQ(labelHeight(), below);
+}
+
+TEST_F(HomeFlow, TheOtherTabActsOnceForADoubleClickAndFollowsTheQueue)
+{
+    startInShop();
+    find<CMain>()->tabIndex = 4;
+    settle();
+    doubleClick("Ganti Toko");
+    EXPECT_EQ(page(), "/main/choose_store");
+    EXPECT_EQ(Navigator::routes().size(), 2u);
+    click("page.back");
+    doubleClick("other.logout");
+    EXPECT_EQ(Navigator::routes().size(), 2u);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(Navigator::routes().size(), 1u);
+
+    // The menu's hints may take two lines on a phone.
+    resize(400);
+    EXPECT_GT(control("Piutang dan hutang sebelum memakai Dagangora")->height(),
+              control("Daftar dan data pelanggan")->height());
+    resize(1280);
+
+    EXPECT_FALSE(shows("other.queueBadge"));
+    service.inject(Fault::down());
+    queueSale();
+    queueSale();
+    settle();
+    EXPECT_EQ(textOf("other.queueBadge"), "2");
+    service.recover();
+    await(find<SyncWorker>()->runSync());
+    settle();
+    EXPECT_FALSE(shows("other.queueBadge"));
 }
 
 TEST_F(HomeFlow, AProfileChangeThatEndsTheSessionWritesNothingBack)

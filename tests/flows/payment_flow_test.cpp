@@ -1,3 +1,4 @@
+#include "base/sqlite.h"
 #include "core/database/offline_db.h"
 #include "core/network/connectivity_guard.h"
 #include "core/offline/offline_lock.h"
@@ -93,6 +94,54 @@ protected:
         cashier = findController<CPosCashier>();
         return key;
     }
+
+    /// Pays the cart again, with the method and amount that the payment page holds.
+    void payAgain()
+    {
+        press(Qt::Key_F9);
+        click("pay.submit");
+    }
+
+    /// Fails every write of the saved cart, as a full disk would, while reading goes on.
+    void refuseCartWrites()
+    {
+        Sql sql(QDir(folder.path()).filePath("databases/main.db"), {});
+        for (const std::string event : {"INSERT", "UPDATE"})
+            sql.execute("CREATE TRIGGER refuse_" + event + " BEFORE " + event
+                        + " ON PosCart BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
+    }
+
+    /// A repeat of a sale that the service recorded without an answer is refused with `code`, not replayed.
+    void refusesTheRepeatWith(int code)
+    {
+        const QString key = leaveUnanswered();
+        service.shop().refuseRepeats = code;
+        payAgain();
+        EXPECT_EQ(page(), "/pos-cashier/payment");
+        EXPECT_TRUE(snackBar().contains("mungkin sudah tercatat. Periksa di Laporan Penjualan"));
+        EXPECT_TRUE(shows("Jual sebagai Transaksi Baru"));
+        EXPECT_FALSE(isEnabled("pay.submit"));
+        ASSERT_EQ(keyedSales().size(), 1u);
+
+        // Not after a restart either.
+        start();
+        await(find<CMain>()->loadShift());
+        find<CMain>()->tabIndex = 2;
+        settle();
+        payAgain();
+        EXPECT_EQ(lastRequest("/transactions/create").headers.value("Idempotency-Key"), key);
+        EXPECT_EQ(keyedSales().size(), 1u);
+
+        // Only the cashier's own decision sells the cart anew.
+        click("pay.sellAnew");
+        click("Tunai");
+        fill("pay.amount", "50000");
+        click("pay.submit");
+        EXPECT_EQ(page(), "/pos-cashier/success");
+        const auto sales = keyedSales();
+        ASSERT_EQ(sales.size(), 2u);
+        EXPECT_NE(sales[1].key, key);
+    }
 };
 
 TEST_F(TillFlow, ACashSaleGivesChangeAndPrintsItsReceipt)
@@ -152,9 +201,18 @@ TEST_F(TillFlow, ASaleLeftUnansweredByARestartIsPaidUnderItsKey)
 {
     const QString key = leaveUnanswered();
     ASSERT_EQ(cashier->cart().size(), 1u);
-    // Whatever is typed now, it is the same sale.
-    payCashByKeys("100000");
+    // It is the same sale, paid as it was: the service may answer with the first try's.
+    press(Qt::Key_F9);
+    EXPECT_TRUE(shows("Pembayaran tadi belum dijawab server. Metode dan nominalnya tetap, agar tidak tercatat dua "
+                      "kali."));
+    EXPECT_EQ(textOf("pay.amount"), "50.000");
+    EXPECT_FALSE(isEnabled("pay.amount"));
+    click("QRIS");
+    click("pay.submit");
     EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_EQ(textOf("success.change"), "Kembalian  | Rp 26.500");
+    EXPECT_TRUE(shows("Tunai"));
+    EXPECT_FALSE(shows("QRIS"));
     EXPECT_EQ(lastRequest("/transactions/create").headers.value("Idempotency-Key"), key);
     ASSERT_EQ(keyedSales().size(), 1u);
     EXPECT_EQ(keyedSales()[0].key, key);
@@ -172,7 +230,7 @@ TEST_F(TillFlow, ASaleLeftUnansweredByARestartIsStoredOfflineUnderItsKey)
     service.inject(Fault::down("/transactions/create"));
     const QString key = leaveUnanswered();
     ASSERT_EQ(cashier->cart().size(), 1u);
-    payCashByKeys("50000");
+    payAgain();
     EXPECT_EQ(page(), "/pos-cashier/success");
     EXPECT_TRUE(await(find<OfflineDb>()->outboxRow(key)).has_value());
 
@@ -183,6 +241,47 @@ TEST_F(TillFlow, ASaleLeftUnansweredByARestartIsStoredOfflineUnderItsKey)
     EXPECT_EQ(await(OfflineLock::unsent()), 0);
     ASSERT_EQ(keyedSales().size(), 1u);
     EXPECT_EQ(keyedSales()[0].key, key);
+}
+
+TEST_F(TillFlow, ARepeatRefusedWithAConflictIsNotSoldTwice)
+{
+    refusesTheRepeatWith(409);
+}
+
+TEST_F(TillFlow, ARepeatRefusedAsUnprocessableIsNotSoldTwice)
+{
+    refusesTheRepeatWith(422);
+}
+
+TEST_F(TillFlow, ASaleWhoseKeyCannotBeWrittenIsNotSent)
+{
+    refuseCartWrites();
+    press(Qt::Key_F9);
+    click("Tunai");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    EXPECT_EQ(page(), "/pos-cashier/payment");
+    EXPECT_EQ(snackBar(), "Gagal membaca atau menyimpan data di perangkat.");
+    EXPECT_TRUE(service.requests("/transactions/create").empty());
+    EXPECT_TRUE(cashier->pendingSale.pendingKey == std::nullopt);
+}
+
+TEST_F(TillFlow, AServiceTotalWithDecimalsIsTheSameAsTheOfflineOne)
+{
+    service.tamper = [](const sandbox::Request& request, sandbox::Response& response) {
+        if (request.path.contains("/discounts/preview")) {
+            Json json = *tryParseJson(response.body);
+            json["preview"]["totals"]["total"] = json["preview"]["totals"]["total"].get<std::string>() + ".00";
+            response.body = dumpJson(json);
+        }
+    };
+    cashier->refreshPreview();
+    settle();
+    ASSERT_EQ(cashier->preview()->total, "23500.00");
+    service.inject(Fault::down());
+    payCashByKeys("50000");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_TRUE(shows("Tersimpan di perangkat, menunggu sinkron."));
 }
 
 TEST_F(TillFlow, AShiftOpensOnlyWithAnAmount)

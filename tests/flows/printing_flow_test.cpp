@@ -1,3 +1,4 @@
+#include "repository/r_device/r_device.h"
 #include "support/app_test.h"
 #include "support/queued_sale.h"
 
@@ -40,6 +41,23 @@ TEST_F(PrintingFlow, APrinterIsFoundRegisteredTestedAndRemoved)
     for (const char* name : {"Depan", "Hapus Printer", "Hapus"})
         click(name);
     EXPECT_TRUE(showsPart("Belum ada printer."));
+}
+
+TEST_F(PrintingFlow, APrinterIsListedWhenItsConnectEndsAfterTheSearchWasLeftAndSavedOnce)
+{
+    search("WiFi / LAN");
+    tapNow("Hubungkan");
+    tapNow("page.back");
+    settle();
+    EXPECT_EQ(page(), "/device/list");
+    ASSERT_TRUE(shows("127.0.0.1 • 58 mm"));
+
+    int writes = 0;
+    const Subscription counting = find<RDevice>()->changed.listen([&writes] { ++writes; });
+    click("127.0.0.1 • 58 mm");
+    doubleClick("Simpan");
+    EXPECT_EQ(page(), "/device/list");
+    EXPECT_EQ(writes, 1);
 }
 
 TEST_F(PrintingFlow, APrinterThatIsOffIsNotRegistered)

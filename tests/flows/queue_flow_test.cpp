@@ -35,6 +35,16 @@ TEST_F(QueueFlow, ARefusedSaleIsSentAgainAndItsWarningRead)
     EXPECT_FALSE(shows("offlineBanner"));
 }
 
+TEST_F(QueueFlow, OnAPhoneTheStatusStaysOnTheLineOfTheNumber)
+{
+    resize(360);
+    const auto middle = [this](const QString& name) {
+        const QWidget* part = control(name);
+        return part->mapTo(&window(), QPoint(0, part->height() / 2)).y();
+    };
+    EXPECT_NEAR(middle("Menunggu sinkron"), middle(sale.offlineNo), 3);
+}
+
 TEST_F(QueueFlow, ABackupNeedsALongEnoughPassPhrase)
 {
     const auto backups = [this] { return QDir(folder.path()).entryList({"dagangora-antrean-*"}); };

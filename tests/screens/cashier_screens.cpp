@@ -46,6 +46,12 @@ TEST_F(CashierScreens, Desk)
     press(Qt::Key_F3);
     shootAsIs("customer");
     press(Qt::Key_Escape);
+    service.inject(Fault::hold("/components/customers"));
+    press(Qt::Key_F3);
+    shootAsIs("customer-loading");
+    service.recover();
+    service.release();
+    press(Qt::Key_Escape);
     click("posDesk.costs");
     shootAsIs("costs");
     press(Qt::Key_Escape);
@@ -103,6 +109,9 @@ TEST_F(CashierScreens, Phone)
     shootAsIs("cart");
     click("Air Mineral Tirta Embun 600 ml");
     shootAsIs("editor");
+    press(Qt::Key_Escape);
+    click("pos.clear");
+    shootAsIs("clear");
 }
 
 } // namespace dg::test

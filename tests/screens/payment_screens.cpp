@@ -55,4 +55,21 @@ TEST_F(PaymentScreens, OfflineSuccess)
     shoot("offline", 1000);
 }
 
+TEST_F(PaymentScreens, UnansweredAndRefusedRepeat)
+{
+    service.inject(Fault::hold("/transactions/create").once());
+    open("/pos-cashier/payment");
+    click("Tunai");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    start();
+    await(find<CMain>()->loadShift());
+    settle();
+    open("/pos-cashier/payment");
+    shoot("unanswered");
+    service.shop().refuseRepeats = 409;
+    click("pay.submit");
+    shoot("disputed");
+}
+
 } // namespace dg::test

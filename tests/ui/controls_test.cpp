@@ -1,6 +1,7 @@
 #include "ui/window_test.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace dg::test {
 
@@ -57,6 +58,19 @@ TEST_F(ControlsTest, AFieldFiltersWhatIsTypedAndReportsOnlyTheUsersEdits)
     EXPECT_EQ(changes.size(), 6);
     click("elsewhere");
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ControlsTest, APasswordIsHiddenBehindDotsUntilItIsShown)
+{
+    flag = true;
+    show([&] { return column({}, {textField(content, {.id = "secret", .obscure = flag})}); });
+    fill("secret", "abc");
+    const auto* line = qobject_cast<QLineEdit*>(control("secret"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->displayText(), "•••");
+    flag = false;
+    settle();
+    EXPECT_EQ(line->displayText(), "abc");
 }
 
 TEST_F(ControlsTest, AFormShowsItsErrorsUntilTheyAreMendedAlsoInAnotherLayout)

@@ -43,6 +43,25 @@ TEST_F(KitTest, ADateRangeIsPickedAcrossMonthsAndWithinItsLimits)
     close();
 }
 
+TEST_F(KitTest, AShortcutKeepsToOneLineAndTheDateRangeIsAnOutlinedButton)
+{
+    Observable<DateRange> range{monthRange(Clock::today())};
+    show([&] {
+        return column({.gap = 12},
+                      {row({}, {box({.width = 72}, WShortcut(icons::apps, "Penjualan per Kategori", [] {})),
+                                box({.width = 72}, WShortcut(icons::apps, "Kas", [] {}))}),
+                       WDateRangeButton(range, [](DateRange) {})});
+    });
+    EXPECT_EQ(control("Penjualan per Kategori")->height(), control("Kas")->height());
+
+    // Its border is the brand colour's, at the round end too.
+    const QImage button = control("dateRange")->grab().toImage();
+    int reddest = 255;
+    for (int x = 0; x < 3; ++x)
+        reddest = std::min(reddest, button.pixelColor(x, button.height() / 2).red());
+    EXPECT_LT(reddest, 180);
+}
+
 TEST_F(KitTest, ASnackBarReplacesTheOneBeforeAndGoesByItself)
 {
     WSnackBar::show("no window yet");

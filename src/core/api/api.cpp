@@ -43,8 +43,9 @@ Api::Api(ApiConfig config, std::shared_ptr<ApiSession> session, std::shared_ptr<
 
 Task<HttpRequest> Api::prepare(NetworkMethod method, ApiPath path, ApiOptions options)
 {
+    // Refused before it is sent: the service has said nothing, so its answer is not to blame.
     if (!path.isValid)
-        throw ParseFailure();
+        throw ClientFailure("ID data tidak valid.");
     const bool isAbsolute = path.text.startsWith("https://") || path.text.startsWith("http://");
     const QString address = isAbsolute ? path.text : config_.baseUrl + path.text;
 

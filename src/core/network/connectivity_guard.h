@@ -31,12 +31,43 @@ public:
 
     void onClose();
 
+    /// The outcome of `request`, or a connection failure as soon as the service is held unreachable while it waits,
+    /// so that a read with an answer of the device's own need not wait out the time-out of a service that took the
+    /// connection and says nothing. The request itself runs on to its end.
+    template <class T>
+    Task<T> whileReachable(Task<T> request)
+    {
+        if (!isOnline())
+            return request;
+        const Completer<T> completer;
+        Task<T> answer = completer.task();
+        relay(std::move(request), completer);
+        return awaitWhileReachable(std::move(answer), completer);
+    }
+
     Observable<ServerStatus> status{ServerStatus::online};
     Observable<std::optional<QDateTime>> nextRetryAt;
     /// Fires when the status returns to online.
     Notifier onRecovered;
 
 private:
+    template <class T>
+    static Task<> relay(Task<T> request, Completer<T> completer)
+    {
+        auto outcome = co_await attempt(std::move(request));
+        outcome ? completer.complete(std::move(*outcome)) : completer.fail(outcome.error);
+    }
+
+    template <class T>
+    Task<T> awaitWhileReachable(Task<T> answer, Completer<T> completer)
+    {
+        const Subscription watching = status.listen([this, completer] {
+            if (!isOnline())
+                completer.fail(std::make_exception_ptr(ConnectionFailure()));
+        });
+        co_return co_await std::move(answer);
+    }
+
     Task<ServerStatus> probe(Duration timeout);
     Task<> setUnreachable(std::optional<Duration> retryAfter);
     void set(ServerStatus next, std::optional<Duration> retryAfter = {});

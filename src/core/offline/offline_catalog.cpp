@@ -11,6 +11,8 @@ namespace {
 constexpr Duration freshFor = 24h;
 constexpr Duration fullDownloadEvery = 24h;
 constexpr Duration expiresAfter = 72h;
+/// Of 500 customers each.
+constexpr qint64 maxCustomerPages = 2000;
 
 QString cursorKey(const QString& storeId)
 {
@@ -117,8 +119,10 @@ Task<> OfflineCatalog::refreshCustomers(QString storeId, bool full)
             version = page.version;
         std::ranges::move(page.entries, std::back_inserter(entries[CatalogKind::customer]));
         std::ranges::move(page.deleted, std::back_inserter(deleted[CatalogKind::customer]));
-        // An empty page is the end, whatever count the service states.
-        last = page.entries.empty() && page.deleted.empty() ? 0 : page.lastPage;
+        // Pages may come back empty while customers are removed, so the stated count decides; only a count beyond any
+        // shop's ends at an empty page, so that it cannot keep the download going for good.
+        const bool isEmpty = page.entries.empty() && page.deleted.empty();
+        last = isEmpty && page.lastPage > maxCustomerPages ? 0 : page.lastPage;
     }
 
     if (full) {

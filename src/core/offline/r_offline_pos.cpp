@@ -46,7 +46,7 @@ std::invoke_result_t<Online> ROfflinePos::read(Online online, Offline offline, Q
             // The device has nothing to give, and the service may be back.
         }
     }
-    auto answer = co_await attempt(online());
+    auto answer = co_await attempt(guard_->whileReachable(online()));
     if (isServerUnreachable(answer.error))
         co_return co_await offline(*store);
     if (!answer)

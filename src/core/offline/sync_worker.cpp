@@ -281,7 +281,11 @@ Task<> SyncWorker::onForeground()
 
 void SyncWorker::didChangeAppLifecycleState(Qt::ApplicationState state)
 {
-    if (state == Qt::ApplicationActive && ticker_.isActive())
+    // On a desktop every other window that takes the focus makes the application inactive for a while: only a return
+    // from hidden counts.
+    if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
+        isAway_ = true;
+    else if (state == Qt::ApplicationActive && std::exchange(isAway_, false) && ticker_.isActive())
         onForeground();
 }
 

@@ -36,7 +36,8 @@ public:
     /// Sends that failed sale again, or all of them.
     Task<> retryFailed(std::optional<QString> clientId = {});
     Task<> onForeground();
-    /// For `QGuiApplication::applicationStateChanged`. It counts between `start` and `onClose`.
+    /// For `QGuiApplication::applicationStateChanged`, and a minimised window as hidden. A return to active from hidden
+    /// or suspended counts between `start` and `onClose`.
     void didChangeAppLifecycleState(Qt::ApplicationState state);
 
     const std::shared_ptr<ConnectivityGuard> guard;
@@ -74,6 +75,7 @@ private:
     Subscription recovery_;
     Timer ticker_;
     SingleFlight<int> run_;
+    bool isAway_ = false;
 };
 
 } // namespace dg

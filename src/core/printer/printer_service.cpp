@@ -19,6 +19,19 @@ Task<bool> succeeds(Step step)
 
 Task<> PrinterService::connect(DeviceModel device)
 {
+    // There is one connection, and connecting anew would cut off the receipt that is on its way.
+    lastPrint_ = connectAfter(lastPrint_, std::move(device));
+    return lastPrint_;
+}
+
+Task<> PrinterService::connectAfter(Task<> earlier, DeviceModel device)
+{
+    co_await attempt(std::move(earlier));
+    co_await connectNow(std::move(device));
+}
+
+Task<> PrinterService::connectNow(DeviceModel device)
+{
     if (transport->isConnected(device.type)) {
         if (device.type == DeviceTypeModel::bluetooth)
             co_return;
@@ -31,7 +44,6 @@ Task<> PrinterService::connect(DeviceModel device)
 
 Task<> PrinterService::print(DeviceModel device, QByteArray bytes)
 {
-    // There is one connection, and connecting again would cut off the receipt that is on its way.
     lastPrint_ = printAfter(lastPrint_, std::move(device), std::move(bytes));
     return lastPrint_;
 }
@@ -39,7 +51,7 @@ Task<> PrinterService::print(DeviceModel device, QByteArray bytes)
 Task<> PrinterService::printAfter(Task<> earlier, DeviceModel device, QByteArray bytes)
 {
     co_await attempt(std::move(earlier));
-    co_await connect(device);
+    co_await connectNow(device);
     if (!co_await succeeds([&] { return transport->send(device.type, bytes); }))
         throw DeviceFailure("Gagal mengirim data ke printer");
 }

@@ -15,14 +15,17 @@ public:
         : transport(std::move(transport)), loadProfile_(std::move(loadProfile))
     {}
 
+    /// Waits for the prints before it.
     Task<> connect(DeviceModel device);
-    /// Connects afresh and sends once. Prints that overlap take turns.
+    /// Connects afresh and sends once. Prints and connections that overlap take turns.
     Task<> print(DeviceModel device, QByteArray bytes);
     Task<CapabilityProfile> profile();
 
     const std::shared_ptr<PrinterTransport> transport;
 
 private:
+    Task<> connectAfter(Task<> earlier, DeviceModel device);
+    Task<> connectNow(DeviceModel device);
     Task<> printAfter(Task<> earlier, DeviceModel device, QByteArray bytes);
 
     LoadProfile loadProfile_;

@@ -27,14 +27,14 @@ RouteList BaseRoute::route()
         PosCashierRoute::routes(),
         CustomerRoute::routes(),
         OpeningBalanceRoute::routes(),
+        ProfileRoute::routes(),
+        OtherRoute::routes(),
         StrukRoute::routes(),
         AttendanceRoute::routes(),
         SalaryRoute::routes(),
         OpnameStockRoute::routes(),
         ReportRoute::routes(),
         OfflineRoute::routes(),
-        OtherRoute::routes(),
-        ProfileRoute::routes(),
         // clang-format on
     };
     RouteList all;

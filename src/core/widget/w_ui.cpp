@@ -107,7 +107,7 @@ QWidget* WShortcut(Icon symbol, const QString& label, Action onTap)
     return pressable(
         {.onTap = std::move(onTap)}, {.radius = 12, .padding = {2, 8}},
         column({.gap = 6, .align = Align::center},
-               {badge, text(label, {.size = 12, .weight = 600, .align = Qt::AlignHCenter, .maxLines = 2})}));
+               {badge, text(label, {.size = 12, .weight = 600, .align = Qt::AlignHCenter, .maxLines = 1})}));
 }
 
 QWidget* WEmptyState(const WEmptyStateOptions& options)
@@ -222,11 +222,11 @@ Task<std::optional<DateRange>> pickDateRange(DateRange initial)
 QWidget* WDateRangeButton(Prop<DateRange> range, std::function<void(DateRange)> onChanged)
 {
     const auto label = [range] { return Formatter::date(range().start) + " - " + Formatter::date(range().end); };
-    return pressable(
-        {.id = "dateRange", .onTap = [=, page = Route::building()] { changeRange(range(), onChanged, page); }},
-        {.color = colors::white, .border = colors::line, .radius = 10, .padding = {14, 0}, .minHeight = 48},
-        row({.gap = 10}, {expanded(text(label, {.weight = 600, .maxLines = 1})),
-                          icon(icons::calendarMonth.outlined(), 20, colors::primary)}));
+    return outlinedButton({.id = "dateRange",
+                           .label = label,
+                           .icon = icons::calendarMonth.outlined(),
+                           .onTap = [=, page = Route::building()] { changeRange(range(), onChanged, page); },
+                           .iconAfter = true});
 }
 
 TextEdit groupThousands(const TextEdit& edit)

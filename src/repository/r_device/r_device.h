@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/observable.h"
 #include "base/task.h"
 #include "repository/r_device/model/device_model.h"
 
@@ -13,6 +14,9 @@ public:
     virtual Task<> storeDevice(DeviceModel device) = 0;
     virtual Task<> updateDevice(DeviceModel device) = 0;
     virtual Task<> deleteDevice(DeviceModel device) = 0;
+
+    /// After each change that was written, also one made from a page that has been left since.
+    Notifier changed;
 };
 
 } // namespace dg

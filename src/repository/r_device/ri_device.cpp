@@ -11,17 +11,20 @@ Task<std::vector<DeviceModel>> RIDevice::getDevices()
 
 Task<> RIDevice::storeDevice(DeviceModel device)
 {
-    return db_->storeDevice(device);
+    co_await db_->storeDevice(device);
+    changed.notify();
 }
 
 Task<> RIDevice::updateDevice(DeviceModel device)
 {
-    return db_->updateDevice(device);
+    co_await db_->updateDevice(device);
+    changed.notify();
 }
 
 Task<> RIDevice::deleteDevice(DeviceModel device)
 {
-    return db_->deleteDevice(device);
+    co_await db_->deleteDevice(device);
+    changed.notify();
 }
 
 } // namespace dg

@@ -81,9 +81,18 @@ TEST_F(OfflineCatalogTest, FetchesEveryPageOfCustomers)
 {
     for (int i = 0; i < 1001; ++i)
         remote().customers.push_back({.id = QString::number(i), .name = "Tamu"});
+    // A page that comes back empty in between is not the end.
+    service.tamper = [](const sandbox::Request& request, sandbox::Response& response) {
+        if (request.path.endsWith("/customers") && request.query.value("page") == "2") {
+            Json json = *tryParseJson(response.body);
+            json["customers"] = Json::array();
+            response.body = dumpJson(json);
+        }
+    };
     download();
     EXPECT_EQ(service.requests("/customers").size(), 3);
     EXPECT_TRUE(await(catalog->customer(store, "1000")));
+    EXPECT_FALSE(await(catalog->customer(store, "600")));
     EXPECT_EQ(await(catalog->customers(store, "tamu")).size(), 20);
 }
 

@@ -55,6 +55,27 @@ TEST_F(ROfflinePosTest, WithoutACatalogueItTriesTheServiceAnyway)
     EXPECT_TRUE(guard->isOnline());
 }
 
+TEST_F(ROfflinePosTest, AReadWaitingOnASilentServiceTakesTheDevicesAnswerOnceItIsHeldUnreachable)
+{
+    download();
+    const auto online = await(pos->getProducts({.page = 2}));
+    await(pos->openShift("1000"));
+    service.inject(Fault::hold(""));
+    auto products = pos->getProducts({.page = 2});
+    auto closing = pos->closeShift("1000", 0);
+    idle();
+    ASSERT_TRUE(products.isRunning());
+
+    service.inject(Fault::down("/readyz"));
+    await(guard->refresh());
+    ASSERT_TRUE(products.isDone());
+    EXPECT_EQ(await(products).totalRows.orEmpty(), online.totalRows.orEmpty());
+    // A write may have reached the service: it waits for its answer.
+    EXPECT_TRUE(closing.isRunning());
+    service.recover();
+    await(closing);
+}
+
 TEST_F(ROfflinePosTest, TheCatalogueStandsInForTheService)
 {
     download();

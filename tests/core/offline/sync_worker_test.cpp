@@ -183,10 +183,16 @@ TEST_F(SyncWorkerTest, TicksSendSalesAndKeepTheCatalogueFresh)
     EXPECT_EQ(downloads("catalog"), 1 + 2);
     EXPECT_EQ(downloads("stocks"), 5);
 
+    // Another window took the focus for a while: that is no return.
     worker->didChangeAppLifecycleState(Qt::ApplicationInactive);
+    worker->didChangeAppLifecycleState(Qt::ApplicationActive);
+    idle();
+    EXPECT_EQ(downloads("catalog"), 1 + 2);
+    worker->didChangeAppLifecycleState(Qt::ApplicationHidden);
     idle();
     connectivity->network = false;
     await(guard->reportFailure(TimeoutFailure()));
+    worker->didChangeAppLifecycleState(Qt::ApplicationActive);
     worker->didChangeAppLifecycleState(Qt::ApplicationActive);
     idle();
     EXPECT_EQ(downloads("catalog"), 1 + 3);
@@ -197,6 +203,7 @@ TEST_F(SyncWorkerTest, TicksSendSalesAndKeepTheCatalogueFresh)
 
     worker->onClose();
     sell("b");
+    worker->didChangeAppLifecycleState(Qt::ApplicationHidden);
     worker->didChangeAppLifecycleState(Qt::ApplicationActive);
     advance(60s);
     EXPECT_EQ(stateOf("b"), "pending 0 -");

@@ -17,7 +17,8 @@ void CDeviceEdit::onChangeAutoPrint(bool value)
 
 Task<bool> CDeviceEdit::onSaveDevice()
 {
-    if (!formKey.validate())
+    // A second press would write again and say so twice.
+    if (changeStatus_->isLoading() || !formKey.validate())
         return ready(false);
     edited.update([this](DeviceModel& device) { device.name = nameText.trimmed(); });
     return leaveAfter(rDevice_->updateDevice(edited()), "Berhasil mengatur perangkat");
@@ -25,6 +26,8 @@ Task<bool> CDeviceEdit::onSaveDevice()
 
 Task<bool> CDeviceEdit::onDeleteDevice()
 {
+    if (changeStatus_->isLoading())
+        return ready(false);
     return leaveAfter(rDevice_->deleteDevice(edited()), "Berhasil menghapus perangkat");
 }
 

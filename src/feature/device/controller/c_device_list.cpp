@@ -4,6 +4,13 @@
 
 namespace dg {
 
+void CDeviceList::onInit()
+{
+    // A printer being connected when its search page was left is registered after the list came back.
+    changes_ = rDevice_->changed.listen([this] { onGetData(); });
+    onGetData();
+}
+
 Task<> CDeviceList::onGetData()
 {
     if (auto stored = co_await track(status, rDevice_->getDevices()))

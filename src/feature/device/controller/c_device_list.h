@@ -7,7 +7,7 @@ namespace dg {
 
 class CDeviceList final : public ScreenController {
 public:
-    void onInit() override { onGetData(); }
+    void onInit() override;
 
     Task<> onGetData();
     Task<> add(Task<std::optional<DeviceTypeModel>> chosenType);
@@ -18,6 +18,7 @@ public:
 
 private:
     std::shared_ptr<RDevice> rDevice_ = find<RDevice>();
+    Subscription changes_;
 };
 
 } // namespace dg

@@ -21,9 +21,14 @@ Task<SessionStart> CSplashScreen::start()
     const SessionStart start = (co_await attempt(oMain_->restore())).value.value_or(SessionStart::login);
     co_await shownLongEnough;
 
-    // A session that ended meanwhile has already led to the sign-in page, where the user may be typing.
-    if (isClosed())
-        co_return start;
+    // A session that ended meanwhile has already led to the sign-in page, where the user may be typing: only a user who
+    // has not seen the introduction is led on from there.
+    if (isClosed()) {
+        const auto routes = Navigator::routes();
+        const bool isSigningIn = routes.size() == 1 && routes.front()->name() == AuthRoute::login;
+        if (start != SessionStart::onboarding || !isSigningIn)
+            co_return start;
+    }
     switch (start) {
     case SessionStart::onboarding: MainRoute::toOnBoarding(); break;
     case SessionStart::login: AuthRoute::toLogin(); break;

@@ -1,6 +1,7 @@
 #include "feature/main/view/v_other.h"
 
 #include "core/offline/offline_lock.h"
+#include "core/offline/sync_worker.h"
 #include "core/widget/kit.h"
 #include "feature/attendance/attendance_route.h"
 #include "feature/auth/controller/c_logout.h"
@@ -138,44 +139,49 @@ QWidget* toolButton(const QString& label, Icon symbol, Action onTap, QWidget* ba
                {glyph, text(label, {.size = 12, .weight = 600, .align = Qt::AlignHCenter, .maxLines = 1})}));
 }
 
-QWidget* countBadge(int count)
+/// None while the outbox is being read, when it is empty and when it cannot be read.
+QWidget* countBadge(const Prop<int>& count)
 {
-    return box(
-        {.color = colors::danger, .radius = pill, .padding = {6, 1}, .minWidth = 18},
-        text(QString::number(count), {.size = 11, .weight = 700, .color = colors::white, .align = Qt::AlignHCenter}));
+    return when([count] { return count() > 0; },
+                [count] {
+                    return named(
+                        "other.queueBadge",
+                        box({.color = colors::danger, .radius = pill, .padding = {6, 1}, .minWidth = 18},
+                            text([count] { return QString::number(count()); },
+                                 {.size = 11, .weight = 700, .color = colors::white, .align = Qt::AlignHCenter})));
+                });
 }
 
-/// Reads the outbox whenever it is built.
+/// Reads the outbox whenever it is built, and then follows the worker's count, which changes as sales are queued and
+/// sent.
 class StoreTools final : public Wrapper {
 public:
-    StoreTools()
+    explicit StoreTools(Action onSwitch)
     {
-        setChild(tools(0));
+        const auto worker = tryFind<SyncWorker>();
+        const Prop<int> unsent = [this, worker] {
+            const std::optional<int> read = read_();
+            if (!read || *read < 0)
+                return 0;
+            return worker ? worker->unsent() : *read;
+        };
+        setChild(
+            row({.align = Align::stretch},
+                {expanded(toolButton("Ganti Toko", icons::swapHoriz, std::move(onSwitch))),
+                 expanded(toolButton("Info Toko", icons::storefront.outlined(), [] { ProfileRoute::toStoreInfo(); })),
+                 expanded(toolButton("Printer", icons::print.outlined(), [] { DeviceRoute::toList(); })),
+                 expanded(toolButton(
+                     "Antrean", icons::cloudSync.outlined(), [] { OfflineRoute::toQueue(); }, countBadge(unsent)))}));
         refresh();
     }
 
 private:
-    static QWidget* tools(int unsent)
-    {
-        return row(
-            {.align = Align::stretch},
-            {expanded(toolButton("Ganti Toko", icons::swapHoriz, [] { switchStore(); })),
-             expanded(toolButton("Info Toko", icons::storefront.outlined(), [] { ProfileRoute::toStoreInfo(); })),
-             expanded(toolButton("Printer", icons::print.outlined(), [] { DeviceRoute::toList(); })),
-             expanded(toolButton(
-                 "Antrean", icons::cloudSync.outlined(), [] { OfflineRoute::toQueue(); },
-                 unsent > 0 ? countBadge(unsent) : nullptr))});
-    }
+    Task<> refresh() { read_ = co_await OfflineLock::unsent(); }
 
-    Task<> refresh()
-    {
-        const int unsent = co_await OfflineLock::unsent();
-        if (unsent > 0)
-            setChild(tools(unsent));
-    }
+    Observable<std::optional<int>> read_;
 };
 
-QWidget* storeCard(const std::shared_ptr<CMain>& session)
+QWidget* storeCard(const std::shared_ptr<CMain>& session, Action onSwitch)
 {
     auto* head = pressable(
         {.onTap = [] { ProfileRoute::toStoreInfo(); }}, BoxStyle{.padding = {16, 14}},
@@ -184,7 +190,7 @@ QWidget* storeCard(const std::shared_ptr<CMain>& session)
              expanded(text([session] { return session->store() ? orDash(session->store()->name.plain()) : "-"; },
                            {.size = 13, .color = colors::muted, .align = Qt::AlignRight, .maxLines = 1})),
              chevron()}));
-    return WPanel({.padding = 0}, column({}, {head, divider(), padded({8, 10}, new StoreTools)}));
+    return WPanel({.padding = 0}, column({}, {head, divider(), padded({8, 10}, new StoreTools(std::move(onSwitch)))}));
 }
 
 struct MenuItemSpec {
@@ -205,7 +211,7 @@ QWidget* menuItem(const MenuItemSpec& item)
         BoxStyle{.padding = {16, 12}},
         row({.gap = 14}, {icon(item.symbol, 24, item.danger ? colors::danger : colors::primary),
                           expanded(column({.gap = 2}, {text(item.title, {.weight = 700, .color = ink}),
-                                                       item.hint.isEmpty() ? nullptr : caption(item.hint, 1)})),
+                                                       item.hint.isEmpty() ? nullptr : caption(item.hint)})),
                           chevron()}));
 }
 
@@ -234,9 +240,12 @@ QWidget* VOther::build()
 {
     const auto session = find<CMain>();
     const auto logout = putOnce<CLogout>();
+    // A double click must not open the store choice, or the confirmation, twice.
+    const auto switching = std::make_shared<SingleFlight<>>();
+    const auto leaving = std::make_shared<SingleFlight<>>();
     auto* groups = column(
         {.gap = 16},
-        {storeCard(session),
+        {storeCard(session, [switching] { switching->run(switchStore); }),
          group({{"Laporan", "Penjualan, keuangan dan analitik", icons::barChart, [] { OtherRoute::toReport(); }},
                 {"Pelanggan", "Daftar dan data pelanggan", icons::groups.outlined(), [] { CustomerRoute::toList(); }},
                 {"Bon & Hutang Lama", "Piutang dan hutang sebelum memakai Dagangora", icons::receiptLong.outlined(),
@@ -256,7 +265,8 @@ QWidget* VOther::build()
                 {"Kebijakan Privasi", "", icons::privacyTip.outlined(), [] { openPage("/page/privacy-policy"); }}}),
          group({{"Hapus Akun", "Minta penghapusan akun dan data", icons::personRemove.outlined(),
                  [] { confirmDeleteAccount(); }, true, "other.deleteAccount"},
-                {"Keluar", "", icons::logout, [logout] { confirmLogout(logout); }, true, "other.logout",
+                {"Keluar", "", icons::logout,
+                 [leaving, logout] { leaving->run([logout] { return confirmLogout(logout); }); }, true, "other.logout",
                  [logout] { return !logout->status->isLoading(); }}}),
          text("Dagangora · Kasir dan manajemen toko",
               {.size = 12, .color = colors::muted, .align = Qt::AlignHCenter})});

@@ -71,14 +71,21 @@ QWidget* palette(const RouteRef& dialog)
     });
     auto* content =
         column({}, {padded(12, search), divider(), expanded(scrollView({}, entries)), divider(), hintLine()});
-    return onKey(content, [state, dialog](const QKeyEvent& event) {
+    // Enter opens the highlighted row, so the arrows keep it in sight.
+    const auto select = [state, content](const std::vector<PaletteItem>& shown, int index) {
+        state->selected = index;
+        if (index < int(shown.size()))
+            if (auto* highlighted = content->findChild<QWidget*>("palette." + shown.at(std::size_t(index)).label))
+                reveal(highlighted);
+    };
+    return onKey(content, [state, dialog, select](const QKeyEvent& event) {
         if (event.type() != QEvent::KeyPress)
             return false;
         const auto shown = state->shown();
         const int count = int(shown.size());
         switch (event.key()) {
-        case Qt::Key_Down: state->selected = count ? (state->selected() + 1) % count : 0; return true;
-        case Qt::Key_Up: state->selected = count ? (state->selected() + count - 1) % count : 0; return true;
+        case Qt::Key_Down: select(shown, count ? (state->selected() + 1) % count : 0); return true;
+        case Qt::Key_Up: select(shown, count ? (state->selected() + count - 1) % count : 0); return true;
         case Qt::Key_Return:
             if (count == 0)
                 return false;
@@ -135,7 +142,7 @@ std::vector<PaletteItem> paletteMatches(const std::vector<PaletteItem>& items, c
 
 Task<> showCommandPalette()
 {
-    co_await showDialog({.id = "palette", .width = 560, .maxHeight = 520, .atTop = true},
+    co_await showDialog({.id = "palette", .width = 560, .maxHeight = 520, .atTop = true, .scrim = colors::paletteScrim},
                         [](const RouteRef& dialog) { return palette(dialog); });
 }
 

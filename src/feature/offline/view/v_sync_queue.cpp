@@ -81,7 +81,8 @@ QWidget* saleCard(const Queue& c, const OutboxRow& sale)
         {.icon = icons::print.outlined(), .toolTip = "Cetak ulang", .onTap = [c, sale] { c->reprint(sale); }});
     auto* texts =
         column({.gap = 4},
-               {wrap(8, {text(sale.offlineNo, {.size = 15, .weight = 700, .maxLines = 1}), statusPill(sale.status)}),
+               {row({.gap = 8}, {expanded(text(sale.offlineNo, {.size = 15, .weight = 700, .maxLines = 1})),
+                                 statusPill(sale.status)}),
                 caption(details.join(" · "), 4), text(Formatter::currency(sale.total), {.size = 15, .weight = 700})});
     return WPanel({.padding = {16, 14, 8, 14}}, row({}, {expanded(texts), retry, reprint}));
 }

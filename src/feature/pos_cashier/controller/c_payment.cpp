@@ -19,6 +19,9 @@ namespace {
 
 constexpr int unprocessable = 422;
 constexpr Duration probeTimeout = 3s;
+constexpr const char* disputedMessage =
+    "Server menolak mengulang pembayaran tadi, jadi pembayaran itu mungkin sudah tercatat. Periksa di Laporan "
+    "Penjualan sebelum menjual lagi.";
 
 QString receiptName(const EnPosCart& line)
 {
@@ -40,6 +43,22 @@ Task<> reportUnreachable(const std::shared_ptr<ConnectivityGuard>& guard, const 
     }
 }
 
+/// What the service recorded as paid, where its answer says.
+std::optional<PaidWith> recordedPayment(const std::optional<SaleResult>& sale)
+{
+    const auto payments = sale && sale->detail ? sale->detail->payments.orEmpty() : std::vector<SalePaymentModel>();
+    if (payments.empty())
+        return std::nullopt;
+    QStringList names;
+    Decimal paid;
+    for (const SalePaymentModel& payment : payments) {
+        const QString name = payment.paymentName.value_or(QString());
+        names.append(name.isEmpty() ? payment.paymentMethode.value_or("-") : name);
+        paid = paid + payment.amount.value_or(0).toDecimal();
+    }
+    return PaidWith{.method = names.join(", "), .amount = paid.toString()};
+}
+
 } // namespace
 
 CPayment::CPayment(CPaymentOptions options)
@@ -53,9 +72,30 @@ CPayment::CPayment(CPaymentOptions options)
       worker_(options.worker ? options.worker : tryFind<SyncWorker>())
 {}
 
+void CPayment::onInit()
+{
+    takeKeptChoice();
+    // The cart may still be coming back from the disk, with its attempt.
+    restored_ = oCashier->restored.listen([this] { takeKeptChoice(); });
+    load();
+}
+
+void CPayment::takeKeptChoice()
+{
+    // A retry of an attempt without an outcome pays as that attempt did.
+    const auto kept = keptChoice();
+    if (!kept || (selected() == kept->method && amount() == kept->amount))
+        return;
+    selected = kept->method;
+    amount = kept->amount;
+    amountController = ThousandsInputFormatter::format(kept->amount);
+    schedule();
+}
+
 void CPayment::onClose()
 {
     feeTimer_.stop();
+    restored_ = {};
 }
 
 Task<> CPayment::load()
@@ -71,7 +111,7 @@ Task<> CPayment::load()
 
 void CPayment::selectPayment(const PosPaymentModel& method)
 {
-    if (isPaying())
+    if (isPaying() || keptChoice())
         return;
     selected = method;
     schedule();
@@ -79,7 +119,7 @@ void CPayment::selectPayment(const PosPaymentModel& method)
 
 void CPayment::onChangeAmount(const QString& text)
 {
-    if (isPaying())
+    if (isPaying() || keptChoice())
         return;
     amount = moneyDigits(text);
     schedule();
@@ -88,11 +128,16 @@ void CPayment::onChangeAmount(const QString& text)
 void CPayment::payExact()
 {
     const auto due = total();
-    if (!due || isPaying())
+    if (!due || isPaying() || keptChoice())
         return;
     const QString whole = wholeMoney(*due);
     amountController = ThousandsInputFormatter::format(whole);
     onChangeAmount(whole);
+}
+
+PaymentChoice CPayment::choiceOf(const Tap& tap)
+{
+    return {.method = tap.method, .amount = tap.amount};
 }
 
 bool CPayment::withFee(const std::optional<PosPaymentModel>& method)
@@ -167,6 +212,8 @@ std::optional<PricingPreviewResult> CPayment::pricedFor(const std::optional<PosP
 
 std::optional<PricingPreviewResult> CPayment::priced() const
 {
+    if (const auto kept = keptChoice())
+        return pricedFor(kept->method, kept->amount);
     return pricedFor(selected(), amount());
 }
 
@@ -194,7 +241,37 @@ std::optional<QString> CPayment::refusalFor(const std::optional<PosPaymentModel>
 
 std::optional<QString> CPayment::refusal() const
 {
+    if (isDisputed())
+        return "Pembayaran tadi mungkin sudah tercatat.";
+    if (const auto kept = keptChoice())
+        return refusalFor(kept->method, kept->amount);
     return refusalFor(selected(), amount());
+}
+
+std::optional<PaymentChoice> CPayment::keptChoice() const
+{
+    // The attempt changes along with the payment's status, or by `sellAnew`: reading both lets the screen follow it.
+    payStatus();
+    soldAnew_();
+    const PendingSale& pending = oCashier->pendingSale;
+    return pending.isPendingFor(cartSignature()) ? pending.choice : std::nullopt;
+}
+
+bool CPayment::isDisputed() const
+{
+    payStatus();
+    soldAnew_();
+    const PendingSale& pending = oCashier->pendingSale;
+    return pending.disputed && pending.isPendingFor(cartSignature());
+}
+
+Task<> CPayment::sellAnew()
+{
+    if (isPaying() || !isDisputed())
+        co_return;
+    oCashier->pendingSale.reset();
+    soldAnew_ = soldAnew_() + 1;
+    co_await attempt(oCashier->keepAttempts());
 }
 
 Task<std::optional<SaleResult>> CPayment::pay()
@@ -206,7 +283,8 @@ Task<std::optional<SaleResult>> CPayment::pay()
         co_return std::nullopt;
     }
     // Taken now: what is typed while the payment runs must not change what is sold.
-    const Tap tap{*selected(), amount()};
+    const auto kept = keptChoice();
+    const Tap tap = kept ? Tap{kept->method, kept->amount} : Tap{*selected(), amount()};
     const PricingPreviewResult price = *priced();
     payStatus = Status::loading();
     if (price.offline)
@@ -223,12 +301,11 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
     if (auto row = co_await queued(key))
         co_return alreadyStored(tap, std::move(*row));
 
-    // On the disk before it leaves: after a kill before the answer, the restored cart is paid under this key.
-    pending.begin(key, cart);
-    co_await oCashier->keepAttempts();
+    if (const auto failed = co_await oCashier->beginAttempt(CPosCashier::Attempt::sale, key, cart, choiceOf(tap)))
+        co_return refused(*failed, WSnackBarType::danger);
     auto answer = co_await attempt(rPos_->createTransaction(body, key));
     if (answer) {
-        completed(tap);
+        completed(tap, *answer);
         offlineRow = std::nullopt;
         SaleResult sale = std::move(*answer);
         result = sale;
@@ -242,7 +319,10 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
         if (client->statusCode == unprocessable)
             if (auto row = co_await queued(key))
                 co_return alreadyStored(tap, std::move(*row));
-        pending.refused();
+        if (!pending.refused()) {
+            co_await attempt(oCashier->keepAttempts());
+            co_return refused(disputedMessage, WSnackBarType::danger);
+        }
     }
 
     // Otherwise the service may have recorded it: an offline sale carries the same key.
@@ -251,8 +331,9 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
             co_await reportUnreachable(guard_, answer.error);
         co_await refreshPrices(tap);
         const auto offlinePrice = pricedFor(tap.method, tap.amount);
-        if (offlinePrice && offlinePrice->offline && offlinePrice->total == price.total
-            && !refusalFor(tap.method, tap.amount))
+        // As amounts: a service may write "14500.00" where the local engine writes "14500".
+        if (offlinePrice && offlinePrice->offline && readMoney(offlinePrice->total)
+            && readMoney(offlinePrice->total) == readMoney(price.total) && !refusalFor(tap.method, tap.amount))
             co_return co_await payOffline(tap, *offlinePrice, true);
         const QString message = offlinePrice && offlinePrice->offline
                                     ? "Server tidak bisa dijangkau. Total offline "
@@ -296,8 +377,8 @@ Task<std::optional<SaleResult>> CPayment::payOffline(Tap tap, PricingPreviewResu
     // A restart between storing it and clearing the cart must find it stored.
     if (auto row = co_await queued(clientId))
         co_return alreadyStored(tap, std::move(*row));
-    pending.begin(clientId, cart);
-    co_await oCashier->keepAttempts();
+    if (const auto failed = co_await oCashier->beginAttempt(CPosCashier::Attempt::sale, clientId, cart, choiceOf(tap)))
+        co_return refused(*failed, WSnackBarType::danger);
     auto stored = co_await attempt(storeOffline(tap, price, *storeId, clientId));
     if (!stored)
         co_return refused(messageOf(stored.error), WSnackBarType::danger);
@@ -367,10 +448,12 @@ std::optional<SaleResult> CPayment::alreadyStored(Tap tap, OutboxRow row)
     return sale;
 }
 
-void CPayment::completed(const Tap& tap)
+void CPayment::completed(const Tap& tap, const std::optional<SaleResult>& sale)
 {
     oCashier->pendingSale.reset();
-    paidWith = PaidWith{.method = tap.method.name.plain().value_or("-"), .amount = tap.amount};
+    // An answer may be the replay of an earlier try: what it recorded is what the customer paid.
+    paidWith =
+        recordedPayment(sale).value_or(PaidWith{.method = tap.method.name.plain().value_or("-"), .amount = tap.amount});
 }
 
 std::optional<SaleResult> CPayment::refused(const QString& message, WSnackBarType type)

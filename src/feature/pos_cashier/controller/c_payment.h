@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "core/utils/screen_controller.h"
 #include "core/widget/w_snack_bar.h"
+#include "feature/pos_cashier/controller/checkout_key.h"
 #include "feature/pos_cashier/pos_success_args.h"
 #include "repository/r_pos/entities/en_pricing_preview_param.h"
 #include "repository/r_pos/model/checkout_model.h"
@@ -34,7 +35,7 @@ public:
     /// The optional services fall back to the registered ones, where there are.
     explicit CPayment(CPaymentOptions options = {});
 
-    void onInit() override { load(); }
+    void onInit() override;
     void onClose() override;
 
     Task<> load();
@@ -50,6 +51,12 @@ public:
     std::optional<QString> total() const;
     /// Why the payment cannot be made now.
     std::optional<QString> refusal() const;
+    /// The method and amount of an attempt to pay this cart that has no outcome yet: they cannot be changed.
+    std::optional<PaymentChoice> keptChoice() const;
+    /// The service refused to repeat an attempt to pay this cart, whose first try may stand.
+    bool isDisputed() const;
+    /// The cashier's decision, after being told that the first try may stand, to pay the cart as a new sale.
+    Task<> sellAnew();
     EnPricingPreviewParam param() const;
     bool isPaying() const { return payStatus->isLoading(); }
 
@@ -74,6 +81,7 @@ private:
         QString amount;
     };
 
+    static PaymentChoice choiceOf(const Tap& tap);
     static bool withFee(const std::optional<PosPaymentModel>& method);
     EnPricingPreviewParam paramFor(const std::optional<PosPaymentModel>& method, const QString& paid) const;
     std::optional<PricingPreviewResult> pricedFor(const std::optional<PosPaymentModel>& method,
@@ -81,6 +89,7 @@ private:
     std::optional<QString> refusalFor(const std::optional<PosPaymentModel>& method, const QString& paid) const;
     QString cartSignature() const;
 
+    void takeKeptChoice();
     void schedule();
     Task<> refreshFeeFor(std::optional<PosPaymentModel> method, QString paid);
     Task<> refreshPrices(Tap tap);
@@ -89,7 +98,7 @@ private:
     Task<OutboxRow> storeOffline(Tap tap, PricingPreviewResult priced, QString storeId, QString clientId);
     Task<std::optional<OutboxRow>> queued(QString key);
     std::optional<SaleResult> alreadyStored(Tap tap, OutboxRow row);
-    void completed(const Tap& tap);
+    void completed(const Tap& tap, const std::optional<SaleResult>& sale = {});
     std::optional<SaleResult> refused(const QString& message, WSnackBarType type);
     void refreshCatalog();
 
@@ -100,6 +109,8 @@ private:
     std::shared_ptr<RPos> rPos_;
     std::shared_ptr<SyncWorker> worker_;
     int feeSeq_ = 0;
+    Observable<int> soldAnew_;
+    Subscription restored_;
     std::optional<QString> feeSignature_;
     Timer feeTimer_;
 };

@@ -37,6 +37,18 @@ bool nonZero(const std::optional<SaleAmountModel>& amount)
     return amount && amount->amount && double(*amount->amount) != 0;
 }
 
+/// The local engine refuses a unit that holds nothing in words of its own, which say more than "unknown".
+QString previewFailureOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::invalid_argument& refusal) {
+        return QString::fromUtf8(refusal.what());
+    } catch (...) {
+        return messageOf(error);
+    }
+}
+
 } // namespace
 
 CPosCashier::CPosCashier(CPosCashierOptions options)
@@ -74,8 +86,10 @@ void CPosCashier::onClose()
 Task<> CPosCashier::start()
 {
     co_await restoreLocalCart();
-    // Also under a restored customer: the walk-in sales after this cart belong to the store's default one.
-    co_await loadDefaultCustomer();
+    restored = true;
+    // A restored customer stays, also for the sales after this cart.
+    if (!customer())
+        co_await loadDefaultCustomer();
 }
 
 void CPosCashier::onCheckoutChanged()
@@ -184,12 +198,15 @@ bool CPosCashier::addVariation(const ProductModel& product, const ProductVariati
     std::vector<EnPosCart> candidate = cart();
     const auto same =
         std::ranges::find_if(candidate, [&](const EnPosCart& line) { return line.variation.id == variation.id; });
+    QString touched;
     if (join && same != candidate.end()) {
         if (same->qty >= maxQty)
             return false;
         ++same->qty;
+        touched = same->id;
     } else {
-        candidate.push_back({.id = newId_(),
+        touched = newId_();
+        candidate.push_back({.id = touched,
                              .qty = 1,
                              .product = product,
                              .variation = variation,
@@ -199,6 +216,7 @@ bool CPosCashier::addVariation(const ProductModel& product, const ProductVariati
         warnStock(variation);
         return false;
     }
+    touchedLine = {touched, touchedLine().second + 1};
     cart = std::move(candidate);
     return true;
 }
@@ -418,12 +436,29 @@ Task<> CPosCashier::saveLocalCart(bool surely)
         if (surely || number == saveSeq_)
             co_await oMain->db->storeCartText(*store, document);
     } catch (const Failure&) {
+        // An attempt's key that is not on the disk must stop its request; an ordinary save is tried again soon.
+        if (surely)
+            throw;
     }
 }
 
 Task<> CPosCashier::keepAttempts()
 {
     co_await saveLocalCart(true);
+}
+
+Task<std::optional<QString>> CPosCashier::beginAttempt(Attempt which, QString key, QString cart,
+                                                       std::optional<PaymentChoice> choice)
+{
+    PendingSale& pending = which == Attempt::sale ? pendingSale : pendingHold;
+    const PendingSale before = pending;
+    pending.begin(key, cart, std::move(choice));
+    const auto written = co_await attempt(keepAttempts());
+    if (written)
+        co_return std::nullopt;
+    // Not sent: a restart would find the cart without its key and send it under another.
+    (which == Attempt::sale ? pendingSale : pendingHold) = before;
+    co_return messageOf(written.error);
 }
 
 Task<> CPosCashier::deleteLocalCart()
@@ -649,7 +684,7 @@ Task<> CPosCashier::refreshPreview()
     } else {
         previewSignature_.reset();
         preview = std::nullopt;
-        previewStatus = Status::error(messageOf(answer.error));
+        previewStatus = Status::error(previewFailureOf(answer.error));
     }
 }
 
@@ -693,13 +728,19 @@ Task<bool> CPosCashier::saveHold()
     const QString key = pendingHold.keyFor(body, cart);
     holdStatus = Status::loading();
     // Kept as a sale's key is: a restart before the answer must not hold the cart twice.
-    pendingHold.begin(key, cart);
-    co_await keepAttempts();
+    if (const auto failed = co_await beginAttempt(Attempt::hold, key, cart)) {
+        holdStatus = Status::error(*failed);
+        WSnackBar::show(*failed, WSnackBarType::danger);
+        co_return false;
+    }
     auto answer = co_await attempt(rPos->createTransaction(body, key));
     if (!answer) {
-        if (answer.failedWith<ClientFailure>())
-            pendingHold.refused();
-        const QString message = messageOf(answer.error);
+        QString message = messageOf(answer.error);
+        if (answer.failedWith<ClientFailure>() && !pendingHold.refused()) {
+            co_await attempt(keepAttempts());
+            message = "Server menolak mengulang penyimpanan tadi, jadi pesanan ini mungkin sudah tersimpan. Periksa "
+                      "Daftar Pesanan sebelum menyimpan lagi.";
+        }
         holdStatus = Status::error(message);
         WSnackBar::show(message, WSnackBarType::danger);
         co_return false;

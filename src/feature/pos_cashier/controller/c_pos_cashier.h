@@ -100,6 +100,11 @@ public:
     void finishSale();
     /// Saves the cart with its unanswered attempts, and ends when it is on the disk.
     Task<> keepAttempts();
+    enum class Attempt { sale, hold };
+    /// Marks an attempt to pay or hold the cart under `key`, and writes it with the cart before its request may
+    /// leave. Gives the storage failure's text where it could not be written; the attempt is then not made.
+    Task<std::optional<QString>> beginAttempt(Attempt which, QString key, QString cart,
+                                              std::optional<PaymentChoice> choice = {});
     Task<> loadHoldCount();
     /// While an order is being held the cart takes no edits.
     bool isHolding() const { return holdStatus->isLoading(); }
@@ -128,6 +133,11 @@ public:
     Observable<Status> holdStatus;
     Observable<std::vector<ManualDiscountModel>> discounts;
     Observable<std::vector<ExchangeItemModel>> exchangeItems;
+    /// The line that a scan or a tap added or raised last, and a count of such changes, so that the cart can show
+    /// that line even when the same one changes again.
+    Observable<std::pair<QString, int>> touchedLine;
+    /// The saved cart has been read back with its attempts, or there was none.
+    Observable<bool> restored;
 
     TextController searchController;
     /// The keys and the unanswered attempts of paying and of holding this cart; reset with the cart.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/json_fwd.h"
+#include "repository/r_pos/model/checkout_model.h"
 
 #include <QString>
 
@@ -25,27 +26,48 @@ private:
     std::optional<QString> body_;
 };
 
+/// What the cashier chose for an attempt to pay.
+struct PaymentChoice {
+    PosPaymentModel method;
+    /// In digits.
+    QString amount;
+};
+
 /// What a payment of the cart has left behind. It lives with the cart, also in its saved form, so that a sale that the
 /// service may have recorded without answering is never paid again under a new key, not even after a restart.
 struct PendingSale {
+    explicit PendingSale(CheckoutKey key = {}) : checkoutKey(std::move(key)) {}
+
     CheckoutKey checkoutKey;
     /// The key of an attempt whose outcome is not known, and the cart's signature then.
     std::optional<QString> pendingKey;
     std::optional<QString> pendingCart;
+    /// What that attempt paid with. A retry pays the same, since the service may answer it with the first try's sale.
+    std::optional<PaymentChoice> choice;
+    /// The service refused to repeat the attempt, so its first try may stand. Only `reset` lets the cart be sent anew.
+    bool disputed = false;
 
     /// The key for paying the cart `cart` with `body`: that of the attempt without an outcome while the cart is the
     /// same, whatever was typed since; otherwise the checkout key's.
     QString keyFor(const Json& body, const QString& cart);
+    /// Whether an attempt without an outcome is kept for the cart `cart`.
+    bool isPendingFor(const QString& cart) const;
     /// Marks an attempt that is about to leave, before its outcome can be known.
-    void begin(const QString& key, const QString& cart);
-    /// The service has refused the attempt: it recorded nothing under that key.
-    void refused();
+    void begin(const QString& key, const QString& cart, std::optional<PaymentChoice> paidWith = {});
+    /// The service has refused the attempt. A first try recorded nothing, and is forgotten. A repeat may have been
+    /// refused because its first try was recorded, so its key stays and the attempt is disputed. Gives whether the
+    /// attempt was forgotten.
+    bool refused();
     void reset();
 
     /// Null without an attempt to remember.
     Json toJson() const;
     /// Takes back what `toJson` gave, for the restored cart whose signature is now `cart`.
     void restore(const Json& saved, const QString& cart);
+
+private:
+    /// The attempt under way repeats one that may have reached the service.
+    bool repeat_ = false;
 };
 
 } // namespace dg

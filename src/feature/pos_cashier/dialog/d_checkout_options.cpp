@@ -120,8 +120,10 @@ public:
                                          },
                                      .padding = {4, 10}}));
             }
+            // Nothing is known to be missing before the first answer.
             if (rows.empty())
-                rows.push_back(padded({0, 16}, caption("Tidak ditemukan.")));
+                rows.push_back(answered_() ? padded({0, 16}, caption("Tidak ditemukan."))
+                                           : padded(16, spinner({.size = 24})));
             return column({}, rows);
         });
         return column({.gap = 8}, {field, results});
@@ -135,12 +137,14 @@ private:
         if (number != seq_)
             co_return;
         found_ = answer ? std::move(*answer) : std::vector<CustomerModel>();
+        answered_ = true;
     }
 
     std::shared_ptr<CPosCashier> cashier_;
     RouteRef sheet_;
     TextController query_;
     Observable<std::vector<CustomerModel>> found_;
+    Observable<bool> answered_;
     int seq_ = 0;
 };
 

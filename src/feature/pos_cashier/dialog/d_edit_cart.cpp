@@ -9,6 +9,18 @@ using namespace ui;
 
 namespace {
 
+/// Any run of digits is a whole number, however long, and the controller brings it within bounds; anything else is 1.
+int typedQty(const QString& typed)
+{
+    const bool isDigits =
+        !typed.isEmpty() && std::ranges::all_of(typed, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!isDigits)
+        return 1;
+    bool ok = false;
+    const qint64 number = typed.toLongLong(&ok);
+    return ok && number <= std::numeric_limits<int>::max() ? int(number) : std::numeric_limits<int>::max();
+}
+
 QWidget* sheetHeader(const QString& title, Prop<QString> subtitle, const RouteRef& route)
 {
     return row({.gap = 8, .padding = {0, 16, 0, 8}},
@@ -45,16 +57,13 @@ private:
             if (qtyText() != shown)
                 qtyText = shown;
         };
-        auto* field = textField(qtyText, {.id = "editCart.qty",
-                                          .hint = "Jumlah",
-                                          .digitsOnly = true,
-                                          .style = {.size = 20, .weight = 700, .align = Qt::AlignHCenter},
-                                          .bare = true,
-                                          .onChanged = [c](const QString& typed) {
-                                              bool ok = false;
-                                              const int n = typed.toInt(&ok);
-                                              c->changeCartQty(ok ? n : 1);
-                                          }});
+        auto* field =
+            textField(qtyText, {.id = "editCart.qty",
+                                .hint = "Jumlah",
+                                .digitsOnly = true,
+                                .style = {.size = 20, .weight = 700, .align = Qt::AlignHCenter},
+                                .bare = true,
+                                .onChanged = [c](const QString& typed) { c->changeCartQty(typedQty(typed)); }});
         auto* stepper = box(
             {.border = colors::lineStrong, .radius = pill, .padding = {6, 2}, .height = 52},
             row({.gap = 8}, {iconButton({.icon = icons::remove,

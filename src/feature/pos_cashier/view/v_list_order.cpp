@@ -63,7 +63,6 @@ Task<> removeOrder(std::shared_ptr<CListOrder> c, RouteRef page)
     if (!co_await showConfirmSheet(
             {.title = "Hapus Pesanan",
              .message = "Pesanan " + header.noRef.orEmpty() + " akan dihapus dari daftar pesanan. Lanjutkan?",
-             .confirm = "Hapus",
              .danger = true}))
         co_return;
     if (co_await c->deleteBill(id) && page->isOpen())
@@ -91,20 +90,17 @@ QWidget* detailBody(const std::shared_ptr<CListOrder>& c, const RouteRef& page)
     }
     auto* sections = scrollView(
         {.padding = 16}, maxWidth(720, column({.gap = 12}, {WSection("", infos), WSection("Data Produk", rows)})));
-    const auto remove = [c, page] {
-        return outlinedButton({.id = "orderDetail.remove",
-                               .label = "Hapus Pesanan",
-                               .onTap = [c, page] { removeOrder(c, page); },
-                               .enabled = [c] { return !c->deleteStatus->isLoading(); },
-                               .color = colors::danger});
-    };
-    const auto resume = [c] {
-        return filledButton(
-            {.id = "orderDetail.continue", .label = "Lanjutkan Pesanan", .onTap = [c] { continueOrder(c); }});
-    };
-    // On a phone the two labels do not fit side by side.
-    auto* actions = responsive([=] { return column({.gap = 8}, {resume(), remove()}); },
-                               [=] { return row({.gap = 12}, {expanded(remove()), expanded(resume())}); });
+    auto* remove = outlinedButton({.id = "orderDetail.remove",
+                                   .label = "Hapus Pesanan",
+                                   .onTap = [c, page] { removeOrder(c, page); },
+                                   .enabled = [c] { return !c->deleteStatus->isLoading(); },
+                                   .color = colors::danger,
+                                   .fitLabel = true});
+    auto* resume = filledButton({.id = "orderDetail.continue",
+                                 .label = "Lanjutkan Pesanan",
+                                 .onTap = [c] { continueOrder(c); },
+                                 .fitLabel = true});
+    auto* actions = row({.gap = 12}, {expanded(remove), expanded(resume)});
     // The bar spans the window, as on the payment page; only its buttons keep to the body's width.
     return column({}, {expanded(sections), actionBar(maxWidth(720, actions))});
 }

@@ -38,6 +38,34 @@ QWidget* offlineNote(const PricingPreviewResult& price)
                                               {.size = 13, .color = colors::warning}))}));
 }
 
+/// Why the method and the amount cannot be changed, or why the cart is not sent again.
+QWidget* attemptNote(const Payment& c)
+{
+    return dynamic([c]() -> QWidget* {
+        if (c->isDisputed())
+            return box(
+                {.color = colors::dangerTint, .radius = 10, .padding = {12, 10}},
+                column({.gap = 10}, {row({.gap = 8, .align = Align::start},
+                                         {icon(icons::errorOutline, 18, colors::danger),
+                                          expanded(text("Server menolak mengulang pembayaran tadi, jadi pembayaran itu "
+                                                        "mungkin sudah tercatat. Periksa di Laporan Penjualan sebelum "
+                                                        "menjual lagi.",
+                                                        {.size = 13, .color = colors::danger}))}),
+                                     aligned(Qt::AlignRight, outlinedButton({.id = "pay.sellAnew",
+                                                                             .label = "Jual sebagai Transaksi Baru",
+                                                                             .onTap = [c] { c->sellAnew(); },
+                                                                             .color = colors::danger}))}));
+        if (c->keptChoice())
+            return box({.color = colors::warningTint, .radius = 10, .padding = {12, 10}},
+                       row({.gap = 8, .align = Align::start},
+                           {icon(icons::history, 18, colors::warning),
+                            expanded(text("Pembayaran tadi belum dijawab server. Metode dan nominalnya tetap, agar "
+                                          "tidak tercatat dua kali.",
+                                          {.size = 13, .color = colors::warning}))}));
+        return nullptr;
+    });
+}
+
 QWidget* totalPanel(const Payment& c)
 {
     return WPanel(
@@ -83,7 +111,7 @@ QWidget* methodTile(const Payment& c, const PosPaymentModel& method)
                  .subtitle = subtitle,
                  .trailing = radioMark(isChosen),
                  .onTap = choose,
-                 .enabled = [c] { return !c->isPaying(); },
+                 .enabled = [c] { return !c->isPaying() && !c->keptChoice(); },
                  .checked = isChosen});
 }
 
@@ -126,7 +154,7 @@ QWidget* quickAmounts(const Payment& c)
 {
     return dynamic([c] {
         const auto due = c->total();
-        const bool isIdle = !c->isPaying();
+        const bool isIdle = !c->isPaying() && !c->keptChoice();
         Children buttons{quickButton(
             "pay.exact", "Uang Pas", [c, due] { return due && c->amount() == wholeMoney(*due); },
             due.has_value() && isIdle, [c] { c->payExact(); })};
@@ -149,7 +177,7 @@ QWidget* body(const Payment& c)
         textField(c->amountController, {.id = "pay.amount",
                                         .hint = "0",
                                         .prefix = "Rp ",
-                                        .enabled = [c] { return !c->isPaying(); },
+                                        .enabled = [c] { return !c->isPaying() && !c->keptChoice(); },
                                         .autofocus = true,
                                         .digitsOnly = true,
                                         .formatter = groupThousands,
@@ -162,7 +190,7 @@ QWidget* body(const Payment& c)
         return WPlaceholder({.message = message.isEmpty() ? "Gagal memuat" : message, .onRetry = [c] { c->load(); }});
     });
     return column({.gap = 12},
-                  {totalPanel(c), space(4), WSectionHeader("Pilih Metode Pembayaran"),
+                  {totalPanel(c), attemptNote(c), space(4), WSectionHeader("Pilih Metode Pembayaran"),
                    when([c] { return c->methodsStatus->isLoading(); }, [] { return progressBar(); }), failure,
                    methodList(c), space(4), WSectionHeader("Dibayarkan"), amount, quickAmounts(c)});
 }

@@ -103,7 +103,8 @@ QWidget* WCartLine(const std::shared_ptr<CPosCashier>& c, const QString& key)
 QWidget* WPreviewSummary(const std::shared_ptr<CPosCashier>& c)
 {
     auto* handle = centered(box({.color = colors::lineStrong, .radius = pill, .width = 36, .height = 4}));
-    auto* actions = actionTiles(c, {.prefix = "pos", .costs = "Biaya Lain", .clear = "Hapus"});
+    auto* actions =
+        actionTiles(c, {.prefix = "pos", .costs = "Biaya Lain", .clear = "Hapus", .clearTitle = "Hapus Pesanan"});
     auto* amount = when(
         [c] { return c->preview().has_value(); },
         [c] {
@@ -142,23 +143,25 @@ QWidget* WCartPanel(const std::shared_ptr<CPosCashier>& c, bool showHeader)
                               [] { return caption("Melanjutkan pesanan tersimpan"); })});
     else
         header = when([c] { return c->parentBillId().has_value(); }, [] { return resumedStrip(); });
-    auto* lines = when(
-        [c] { return !c->cart().empty(); },
-        [c] {
-            auto* rows = keyedColumn(
-                {}, [c] { return keysOf(c->cart()); },
-                [c](const QString& key) {
-                    return column({}, {keyed([c, key] { return lookOf(c, key); },
-                                             [c, key](const std::optional<LineLook>&) { return WCartLine(c, key); }),
-                                       padded({56, 0, 0, 0}, divider())});
-                });
-            return scrollView({}, column({}, {rows, WCheckoutOptions(c)}));
-        },
-        [] {
-            return centered(WPlaceholder({.message = "Pilih produk di daftar untuk menambahkannya.",
-                                          .icon = icons::shoppingCart.outlined(),
-                                          .title = "Keranjang masih kosong."}));
-        });
+    auto* lines =
+        when([c] { return !c->cart().empty(); },
+             [c] {
+                 auto* rows = keyedColumn(
+                     {}, [c] { return keysOf(c->cart()); },
+                     [c](const QString& key) {
+                         return revealedLine(
+                             c, key,
+                             column({}, {keyed([c, key] { return lookOf(c, key); },
+                                               [c, key](const std::optional<LineLook>&) { return WCartLine(c, key); }),
+                                         padded({56, 0, 0, 0}, divider())}));
+                     });
+                 return scrollView({}, column({}, {rows, WCheckoutOptions(c)}));
+             },
+             [] {
+                 return centered(WPlaceholder({.message = "Pilih produk di daftar untuk menambahkannya.",
+                                               .icon = icons::shoppingCart.outlined(),
+                                               .title = "Keranjang masih kosong."}));
+             });
     return box({.color = colors::white},
                column({}, {header, customerRow(c), box({.color = colors::background, .height = 8}), expanded(lines),
                            WPreviewSummary(c)}));

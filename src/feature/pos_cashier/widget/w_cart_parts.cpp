@@ -34,6 +34,16 @@ QStringList keysOf(const std::vector<EnPosCart>& lines)
     return keys;
 }
 
+QWidget* revealedLine(const std::shared_ptr<CPosCashier>& c, const QString& key, QWidget* row)
+{
+    return ui::revealing(
+        [c, key] {
+            const auto& [touched, count] = c->touchedLine();
+            return touched == key ? count : 0;
+        },
+        row);
+}
+
 QWidget* resumedStrip()
 {
     return box({.color = colors::primaryTint, .padding = {16, 8}},
@@ -94,23 +104,33 @@ QWidget* actionTile(Icon symbol, const QString& label, const QString& id, std::f
                             {glyph, text(label, {.size = 12, .color = tint, .align = Qt::AlignHCenter, .fit = true})}));
 }
 
+Task<> clearAfterAsking(std::shared_ptr<CPosCashier> cashier, QString title, QString confirm)
+{
+    if (co_await showConfirmSheet({.title = title,
+                                   .message = "Seluruh produk yang dipilih akan dihapus dari pesanan ini. Lanjutkan?",
+                                   .confirm = confirm,
+                                   .danger = true}))
+        cashier->clearCart();
+}
+
 QWidget* actionTiles(const std::shared_ptr<CPosCashier>& c, const ActionWords& words)
 {
     const auto hasLines = [c] { return !c->cart().empty(); };
-    return row({.gap = 4}, {expanded(actionTile(
-                                icons::discount, "Diskon", words.prefix + ".discount", hasLines,
-                                [c] { return c->discount().has_value(); }, [c] { DCheckoutOptions::discount(c); })),
-                            expanded(actionTile(
-                                icons::addCard, words.costs, words.prefix + ".costs", hasLines,
-                                [c] { return c->additional().has_value() || c->shipping() != "0"; },
-                                [c] { WOtherCosts::show(c); })),
-                            expanded(actionTile(
-                                icons::save.outlined(), "Simpan", words.prefix + ".hold",
-                                [c] { return c->previewIsCurrent() && !c->holdStatus->isLoading(); },
-                                [] { return false; }, [c] { WDeskCart::hold(c); })),
-                            expanded(actionTile(
-                                icons::deleteOutline, words.clear, words.prefix + ".clear", hasLines,
-                                [] { return false; }, [c] { WDeskCart::clear(c); }, words.clearColor))});
+    return row(
+        {.gap = 4},
+        {expanded(actionTile(
+             icons::discount, "Diskon", words.prefix + ".discount", hasLines, [c] { return c->discount().has_value(); },
+             [c] { DCheckoutOptions::discount(c); })),
+         expanded(actionTile(
+             icons::addCard, words.costs, words.prefix + ".costs", hasLines,
+             [c] { return c->additional().has_value() || c->shipping() != "0"; }, [c] { WOtherCosts::show(c); })),
+         expanded(actionTile(
+             icons::save.outlined(), "Simpan", words.prefix + ".hold",
+             [c] { return c->previewIsCurrent() && !c->holdStatus->isLoading(); }, [] { return false; },
+             [c] { WDeskCart::hold(c); })),
+         expanded(actionTile(
+             icons::deleteOutline, words.clear, words.prefix + ".clear", hasLines, [] { return false; },
+             [c, words] { clearAfterAsking(c, words.clearTitle, words.clearConfirm); }, words.clearColor))});
 }
 
 } // namespace dg::carts

@@ -22,6 +22,9 @@ std::optional<LineLook> lookOf(const std::shared_ptr<CPosCashier>& c, const QStr
 std::optional<EnPosCart> lineOf(const std::shared_ptr<CPosCashier>& c, const QString& key);
 QStringList keysOf(const std::vector<EnPosCart>& lines);
 
+/// The row of a line, brought into view whenever a scan or a tap adds or raises that line.
+QWidget* revealedLine(const std::shared_ptr<CPosCashier>& c, const QString& key, QWidget* row);
+
 QWidget* resumedStrip();
 /// The figures of the preview, with its loading and failed states.
 QWidget* totalsBlock(const std::shared_ptr<CPosCashier>& c, bool withPaymentFee, bool withGrandTotal);
@@ -34,6 +37,9 @@ struct ActionWords {
     QString costs;
     QString clear;
     QColor clearColor = ui::colors::ink;
+    /// The sheet that asks before the cart is cleared.
+    QString clearTitle;
+    QString clearConfirm = "Lanjutkan";
 };
 
 /// Discount, other costs, hold and clear: a row of tiles.

@@ -217,15 +217,6 @@ void WDeskCart::edit(const std::shared_ptr<CPosCashier>& cashier, const EnPosCar
         cashier->editedItem = std::nullopt;
 }
 
-Task<> WDeskCart::clear(std::shared_ptr<CPosCashier> cashier)
-{
-    if (co_await showConfirmSheet({.title = "Kosongkan Pesanan",
-                                   .message = "Seluruh produk yang dipilih akan dihapus dari pesanan ini. Lanjutkan?",
-                                   .confirm = "Kosongkan",
-                                   .danger = true}))
-        cashier->clearCart();
-}
-
 Task<> WDeskCart::hold(std::shared_ptr<CPosCashier> cashier)
 {
     if (co_await showConfirmSheet(
@@ -243,7 +234,7 @@ QWidget* WDeskCart::build(const std::shared_ptr<CPosCashier>& c)
         [c] {
             auto* rows = keyedColumn(
                 {.gap = 10}, [c] { return keysOf(c->cart()); },
-                [c](const QString& key) { return view<DeskLine>(c, key); });
+                [c](const QString& key) { return revealedLine(c, key, view<DeskLine>(c, key)); });
             // The option buttons line up with the line cards, which the list already insets.
             return scrollView({.padding = {12, 12, 12, 4}}, column({.gap = 4}, {rows, WCheckoutOptions(c, false)}));
         },
@@ -253,8 +244,12 @@ QWidget* WDeskCart::build(const std::shared_ptr<CPosCashier>& c)
                                     text("Belum ada barang. Scan barcode atau ketik nama produk (F2).",
                                          {.size = 14, .color = colors::muted, .align = Qt::AlignHCenter})}));
         });
-    auto* tiles =
-        actionTiles(c, {.prefix = "posDesk", .costs = "Biaya", .clear = "Kosongkan", .clearColor = colors::danger});
+    auto* tiles = actionTiles(c, {.prefix = "posDesk",
+                                  .costs = "Biaya",
+                                  .clear = "Kosongkan",
+                                  .clearColor = colors::danger,
+                                  .clearTitle = "Kosongkan Pesanan",
+                                  .clearConfirm = "Kosongkan"});
     auto* process = pressable(
         {.id = "posDesk.process",
          .onTap = [] { PosCashierRoute::toPayment(); },

@@ -12,7 +12,6 @@ struct WDeskCart {
     /// One step on the line, saved at once; a refused step leaves the line as it was.
     static void edit(const std::shared_ptr<CPosCashier>& cashier, const EnPosCart& line,
                      const std::function<void()>& step);
-    static Task<> clear(std::shared_ptr<CPosCashier> cashier);
     static Task<> hold(std::shared_ptr<CPosCashier> cashier);
 };
 
