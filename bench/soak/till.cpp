@@ -272,15 +272,13 @@ public:
     }
 
     std::function<void(const QString& key, bool hold)> onSale;
-    /// The status of the last answer to each key; none for a request that got no whole answer.
-    QMap<QString, int> answers;
+    /// The key of the last sale request that the service took.
     QString lastSold;
 
 private:
     Task<HttpResponse> answered(QString key, Task<HttpResponse> sent)
     {
         HttpResponse response = co_await std::move(sent);
-        answers[key] = response.status;
         if (response.isSuccess())
             lastSold = key;
         co_return response;
@@ -382,12 +380,13 @@ public:
             number_ = number;
             pauses.paying = false;
             pauses.outboxWritten = false;
-            // Begun once its cart is rung up: until then the cart that the device keeps may be the last sale's,
+            // Begun once its cart is on the disk: until then the cart that the device keeps may be the last sale's,
             // whose deletion a kill has undone.
             if (cashier_->cart().empty()) {
                 ringUp(number);
                 if (number % 7 == 3)
                     holdAndResume();
+                finish(attempt(cashier_->keepAttempts()));
             }
             journal_.write(QString("begin %1 %2").arg(number).arg(life_));
             pay(number);
@@ -477,6 +476,9 @@ private:
         if (!payment)
             throw Stop("no payment page");
         waitFor("the ways to pay", 60s, [&] { return shows("Tunai"); });
+        // A cart that comes back with a refused repeat is the cashier's to look into first.
+        if (payment->isDisputed())
+            return findTheRefusedSale(*payment, number);
         bool byQris = number % 4 == 2;
         choose(*payment, number, byQris);
         bool told = false;
@@ -507,7 +509,7 @@ private:
         while (!told) {
             if (std::exchange(again, true)) {
                 spin(300ms);
-                // A cashier may pay an unanswered sale again another way: the service has the first one.
+                // A cashier may try to pay an unanswered sale again another way; the page keeps the attempt's.
                 if (cashier_->pendingSale.pendingKey && number % 5 == 0) {
                     byQris = !byQris;
                     choose(*payment, number, byQris);
@@ -531,8 +533,8 @@ private:
             settle();
             if (!told && payment->payStatus().message() == DatabaseFailure().message)
                 throw Stop(QString("sale %1 was not stored: %2").arg(number).arg(DatabaseFailure().message).toStdString());
-            if (!told && refusedRepeat())
-                return findTheRefusedSale(number);
+            if (!told && payment->isDisputed())
+                return findTheRefusedSale(*payment, number);
         }
         say(QString("sold %1").arg(number));
         waitFor("the success page", 30s, [&] { return page() == "/pos-cashier/success"; });
@@ -557,17 +559,9 @@ private:
         }
     }
 
-    /// The service refused to repeat the key of an attempt that the cart still keeps: the earlier payment may stand.
-    bool refusedRepeat() const
-    {
-        const auto& key = cashier_->pendingSale.pendingKey;
-        const int status = key ? watch_->answers.value(*key) : 0;
-        return status == 409 || status == 422;
-    }
-
     /// As the cashier who is told that the earlier payment may stand: looks for it in the sales list, and takes it
     /// as done when it is there, or sells the cart afresh when it is not.
-    void findTheRefusedSale(int number)
+    void findTheRefusedSale(CPayment& payment, int number)
     {
         const QString key = *cashier_->pendingSale.pendingKey;
         const HttpResponse listing = finish(watch_->HttpClient::send({.url = QUrl(origin_ + "/sandbox/sales")}));
@@ -584,7 +578,7 @@ private:
             settle();
             return;
         }
-        cashier_->pendingSale.reset();
+        finish(payment.sellAnew());
         Navigator::back();
         settle();
         pay(number);
