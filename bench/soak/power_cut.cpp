@@ -244,25 +244,23 @@ int fileShmUnmap(sqlite3_file* handle, int remove)
 }
 
 // Version 2: no memory-mapped reads, which would pass by what is kept here.
-const sqlite3_io_methods methods{2,
-                                 fileClose,
-                                 fileRead,
-                                 fileWrite,
-                                 fileTruncate,
-                                 fileSync,
-                                 fileSize,
-                                 fileLock,
-                                 fileUnlock,
-                                 fileReserved,
-                                 fileControl,
-                                 fileSectorSize,
-                                 fileCharacteristics,
-                                 fileShmMap,
-                                 fileShmLock,
-                                 fileShmBarrier,
-                                 fileShmUnmap,
-                                 nullptr,
-                                 nullptr};
+const sqlite3_io_methods methods{.iVersion = 2,
+                                 .xClose = fileClose,
+                                 .xRead = fileRead,
+                                 .xWrite = fileWrite,
+                                 .xTruncate = fileTruncate,
+                                 .xSync = fileSync,
+                                 .xFileSize = fileSize,
+                                 .xLock = fileLock,
+                                 .xUnlock = fileUnlock,
+                                 .xCheckReservedLock = fileReserved,
+                                 .xFileControl = fileControl,
+                                 .xSectorSize = fileSectorSize,
+                                 .xDeviceCharacteristics = fileCharacteristics,
+                                 .xShmMap = fileShmMap,
+                                 .xShmLock = fileShmLock,
+                                 .xShmBarrier = fileShmBarrier,
+                                 .xShmUnmap = fileShmUnmap};
 
 int open(sqlite3_vfs*, const char* name, sqlite3_file* handle, int flags, int* outFlags)
 {
@@ -341,10 +339,23 @@ int currentTimeMs(sqlite3_vfs*, sqlite3_int64* now)
     return disk->xCurrentTimeInt64(disk, now);
 }
 
-sqlite3_vfs vfs{2,           sizeof(File), 512,         nullptr,     "soak-power", nullptr, open,
-                remove,      access,       fullPath,    dlOpen,      dlError,      dlSymbol, dlClose,
-                randomness,  sleep,        currentTime, lastError,   currentTimeMs, nullptr, nullptr,
-                nullptr};
+sqlite3_vfs vfs{.iVersion = 2,
+                .szOsFile = sizeof(File),
+                .mxPathname = 512,
+                .zName = "soak-power",
+                .xOpen = open,
+                .xDelete = remove,
+                .xAccess = access,
+                .xFullPathname = fullPath,
+                .xDlOpen = dlOpen,
+                .xDlError = dlError,
+                .xDlSym = dlSymbol,
+                .xDlClose = dlClose,
+                .xRandomness = randomness,
+                .xSleep = sleep,
+                .xCurrentTime = currentTime,
+                .xGetLastError = lastError,
+                .xCurrentTimeInt64 = currentTimeMs};
 
 } // namespace
 

@@ -17,9 +17,9 @@
 #include "base/sqlite.h"
 #include "bench/soak/power_cut.h"
 #include "bench/support/big_shop.h"
-#include "core/offline/offline_sales.h"
 #include "core/offline/offline_catalog.h"
 #include "core/offline/offline_lock.h"
+#include "core/offline/offline_sales.h"
 #include "core/offline/sync_worker.h"
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_payment.h"
@@ -80,15 +80,31 @@ struct Pauses {
             return;
         if (file == "offline.db" && table == "Outbox" && change == SQLITE_INSERT)
             outboxWritten = true;
-        // The sequence is the first write of an offline sale, and the last one where a broken build splits it off.
-        if ((window == "outbox" && file == "offline.db" && table == "Kv")
-            || (window == "cart" && file == "main.db" && table == "PosCart" && change == SQLITE_INSERT)
+        if (file == "offline.db" && table == "Kv")
+            sequenceWritten = true;
+        if ((window == "cart" && file == "main.db" && table == "PosCart" && change == SQLITE_INSERT)
             || (window == "committed" && outboxWritten && file == "main.db" && table == "PosCart"
-                && change == SQLITE_DELETE)) {
-            say("window " + window);
-            std::this_thread::sleep_for(1500ms);
-        }
+                && change == SQLITE_DELETE))
+            pause();
     }
+
+    /// Before the commit that completes an offline sale: its row and its sequence have both been written, in one
+    /// transaction or, where a build splits them, in the second.
+    void committing(const QString& file)
+    {
+        if (paying && window == "outbox" && file == "offline.db" && outboxWritten && sequenceWritten
+            && !pausedAtCommit.exchange(true))
+            pause();
+    }
+
+    void pause() const
+    {
+        say("window " + window);
+        std::this_thread::sleep_for(1500ms);
+    }
+
+    std::atomic<bool> sequenceWritten = false;
+    std::atomic<bool> pausedAtCommit = false;
 };
 
 Pauses pauses;
@@ -98,11 +114,18 @@ void onChange(void* file, int change, const char*, const char* table, sqlite3_in
     pauses.reach(*static_cast<QString*>(file), change, QString::fromUtf8(table));
 }
 
+int onCommit(void* file)
+{
+    pauses.committing(*static_cast<QString*>(file));
+    return 0;
+}
+
 int watchConnection(sqlite3* db, const char**, const sqlite3_api_routines*)
 {
     // One name for each connection, for as long as the process runs.
     auto* file = new QString(QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main"))).fileName());
     sqlite3_update_hook(db, onChange, file);
+    sqlite3_commit_hook(db, onCommit, file);
     return SQLITE_OK;
 }
 
@@ -164,7 +187,7 @@ private:
 };
 
 /// What the till has done, one synced line at a time, outside its databases:
-/// "life L" at each start, "begin N L" when sale N is rung up, "sent N KEY L" as each sale request leaves, "hold KEY"
+/// "life L" at each start, "session" once signed in, "begin N L" when sale N is rung up, "sent N KEY L" as each sale request leaves, "hold KEY"
 /// as a held order's leaves, and "done N KEY TOTAL CHANGE METHOD PAID OFFLINE_NO|- LINE..." once the cashier is told
 /// that it is complete, with what the success page shows; each LINE is VARIATION*QUANTITY.
 class Journal {
@@ -225,6 +248,12 @@ QString word(QString text)
     return text.isEmpty() ? "-" : text.replace(u' ', u'_');
 }
 
+QString decimalText(const std::optional<QString>& text)
+{
+    const auto number = text ? Decimal::parse(*text) : std::nullopt;
+    return number ? number->toString() : "-";
+}
+
 QString amountOf(const std::optional<Number>& number)
 {
     return number ? number->toDecimal().toString() : "-";
@@ -240,15 +269,13 @@ QStringList shownOf(const PosSuccessArgs& args)
         words << amountOf(receipt.total) << amountOf(receipt.change) << word(payment.name) << amountOf(payment.amount);
         // By variation, as the service keeps them: the receipt's names are made differently.
         for (const Json& item : member(args.offlineRow->payload, "items"))
-            words << textOf(item, "id") + u'*'
-                         + Decimal::parse(anyToString(member(item, "qty")).value_or("-")).value_or(Decimal()).toString();
+            words << textOf(item, "id") + u'*' + decimalText(anyToString(member(item, "qty")));
         return words;
     }
     const SaleDetailResponseModel detail = args.result.detail.value_or(SaleDetailResponseModel());
     const auto total = detail.details.orEmpty().finalTotal.plain();
-    words << amountOf(total) << amountOf(detail.change.plain())
-          << (args.paidWith ? word(args.paidWith->method) : "-")
-          << (args.paidWith ? Decimal::parse(args.paidWith->amount).value_or(Decimal()).toString() : "-");
+    words << amountOf(total) << amountOf(detail.change.plain()) << (args.paidWith ? word(args.paidWith->method) : "-")
+          << (args.paidWith ? decimalText(args.paidWith->amount) : "-");
     for (const SaleItemModel& item : detail.items.orEmpty()) {
         const auto qty = item.qty.orEmpty().qty.plain();
         words << word(item.id.plain().value_or("-")) + u'*' + (qty ? qty->toDecimal().toString() : "-");
@@ -294,8 +321,10 @@ QString tenderOf(int number)
 class Till final : public test::Driver {
 public:
     Till(const QString& folder, const QString& origin)
-        : origin_(origin), journal_(folder + "/journal"),
-          storage_(std::make_shared<FileStorage>(folder + "/keyring")), watch_(std::make_shared<Watch>())
+        : origin_(origin),
+          journal_(folder + "/journal"),
+          storage_(std::make_shared<FileStorage>(folder + "/keyring")),
+          watch_(std::make_shared<Watch>())
     {
         watch_->onSale = [this](const QString& key, bool hold) {
             journal_.write(hold ? "hold " + key : QString("sent %1 %2 %3").arg(number_).arg(key).arg(life_));
@@ -341,9 +370,12 @@ public:
         const auto session = find<CMain>();
         say("page " + page());
         if (page() != "/main/main") {
+            if (journal_.count("session") > 0)
+                throw Stop("the session that an earlier life saved is gone");
             const auto answer = finish(find<RAuth>()->login({sandbox::demoEmail, sandbox::demoPassword}));
             finish(session->startSession(*answer.token, *answer.detail));
             finish(session->chooseStore(finish(find<RMain>()->getStoreList({}, 1)).stores->front()));
+            journal_.write("session");
             Navigator::reset("/main/main");
             finish(attempt(find<OfflineCatalog>()->refresh(*session->storeId())));
         }
@@ -380,6 +412,8 @@ public:
             number_ = number;
             pauses.paying = false;
             pauses.outboxWritten = false;
+            pauses.sequenceWritten = false;
+            pauses.pausedAtCommit = false;
             // Begun once its cart is on the disk: until then the cart that the device keeps may be the last sale's,
             // whose deletion a kill has undone.
             if (cashier_->cart().empty()) {
@@ -532,7 +566,8 @@ private:
             waitFor("the payment", 120s, [&] { return !payment->isPaying(); });
             settle();
             if (!told && payment->payStatus().message() == DatabaseFailure().message)
-                throw Stop(QString("sale %1 was not stored: %2").arg(number).arg(DatabaseFailure().message).toStdString());
+                throw Stop(
+                    QString("sale %1 was not stored: %2").arg(number).arg(DatabaseFailure().message).toStdString());
             if (!told && payment->isDisputed())
                 return findTheRefusedSale(*payment, number);
         }
