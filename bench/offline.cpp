@@ -187,9 +187,10 @@ DG_BENCH(offlineRefresh)
     double stall = 0;
     for (int round = 0; round < 3; ++round) {
         {
-            const Till empty(downloads);
-            finish(empty.db->unsentCount());
-            Sql sql(empty.folder.filePath("offline.db"), {});
+            const QTemporaryDir empty;
+            // Made by the program and closed again, since it takes its file for itself while open.
+            finish(std::make_shared<OfflineDb>(nullptr, DatabaseFactory{empty.path()})->unsentCount());
+            Sql sql(empty.filePath("offline.db"), {}, SqlAccess::exclusive);
             std::vector<Json> freedAfterwards;
             bare.take([&] { parseAndInsert(sql, downloads.answers, freedAfterwards); });
         }

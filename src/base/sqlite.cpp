@@ -46,12 +46,12 @@ const SqlValue& SqlRow::operator[](std::string_view column) const
     return values_[std::size_t(found - columns_->begin())];
 }
 
-Sql::Sql(const QString& path, const QString& key)
+Sql::Sql(const QString& path, const QString& key, SqlAccess access)
 {
     try {
         check(sqlite3_open_v2(path.toUtf8().constData(), &handle_,
                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr));
-        configure(key);
+        configure(key, access);
     } catch (...) {
         close();
         throw;
@@ -63,7 +63,7 @@ Sql::~Sql()
     close();
 }
 
-void Sql::configure(const QString& key)
+void Sql::configure(const QString& key, SqlAccess access)
 {
     if (!key.isEmpty()) {
         // Plain SQLite would ignore the key and write the file in the clear.
@@ -73,6 +73,15 @@ void Sql::configure(const QString& key)
         check(sqlite3_exec(handle_, statement.constData(), nullptr, nullptr, nullptr));
     }
     sqlite3_busy_timeout(handle_, 5000);
+    // Before the first read, or the index would be mapped already.
+    if (access != SqlAccess::readWrite)
+        query("PRAGMA locking_mode = EXCLUSIVE");
+    if (access == SqlAccess::salvage) {
+        // Otherwise a file that was cut short reads as damaged from its first page on.
+        execute("PRAGMA writable_schema = ON");
+        execute("PRAGMA query_only = ON");
+        return;
+    }
     // One synced write for each commit, where the rollback journal needs three.
     query("PRAGMA journal_mode = WAL");
     execute(deliberateFaults.synchronousOff ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
@@ -93,8 +102,10 @@ void Sql::rollBack()
 
 void Sql::check(int code) const
 {
-    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
-        throw SqlError(sqlite3_errmsg(handle_));
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
+        const int primary = code & 0xff;
+        throw SqlError(sqlite3_errmsg(handle_), primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB);
+    }
 }
 
 sqlite3_stmt* Sql::prepare(const std::string& text, const SqlValues& values)
@@ -126,12 +137,18 @@ int Sql::execute(const std::string& statement, const SqlValues& values)
     return sqlite3_changes(handle_);
 }
 
-std::vector<SqlRow> Sql::query(const std::string& text, const SqlValues& values)
+std::vector<SqlRow> Sql::query(const std::string& statement, const SqlValues& values)
+{
+    std::vector<SqlRow> rows;
+    forEach(statement, values, [&](SqlRow row) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
+void Sql::forEach(const std::string& text, const SqlValues& values, const std::function<void(SqlRow)>& take)
 {
     sqlite3_stmt* statement = prepare(text, values);
     const auto reset = qScopeGuard([statement] { sqlite3_reset(statement); });
 
-    std::vector<SqlRow> rows;
     std::shared_ptr<std::vector<std::string>> columns;
     int code = SQLITE_OK;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -145,10 +162,9 @@ std::vector<SqlRow> Sql::query(const std::string& text, const SqlValues& values)
         row.reserve(columns->size());
         for (int i = 0; i < count; ++i)
             row.push_back(columnValue(statement, i));
-        rows.emplace_back(columns, std::move(row));
+        take(SqlRow(columns, std::move(row)));
     }
     check(code);
-    return rows;
 }
 
 std::optional<SqlRow> Sql::first(const std::string& statement, const SqlValues& values)
@@ -167,14 +183,16 @@ void Sql::setVersion(int version)
     execute("PRAGMA user_version = " + std::to_string(version));
 }
 
-Database::Database(QString path, QString key) : path_(std::move(path)), key_(std::move(key)) {}
+Database::Database(QString path, QString key, SqlAccess access)
+    : path_(std::move(path)), key_(std::move(key)), access_(access)
+{}
 
 Sql& Database::connection()
 {
     if (!connection_ && !openFailure_) {
         try {
             QDir().mkpath(QFileInfo(path_).path());
-            connection_.emplace(path_, key_);
+            connection_.emplace(path_, key_, access_);
         } catch (...) {
             openFailure_ = std::current_exception();
         }
@@ -184,9 +202,9 @@ Sql& Database::connection()
     return *connection_;
 }
 
-std::unique_ptr<Database> DatabaseFactory::open(const QString& name, const QString& key) const
+std::unique_ptr<Database> DatabaseFactory::open(const QString& name, const QString& key, SqlAccess access) const
 {
-    return std::make_unique<Database>(QDir(folder).filePath(name), key);
+    return std::make_unique<Database>(QDir(folder).filePath(name), key, access);
 }
 
 } // namespace dg

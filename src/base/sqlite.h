@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -15,7 +16,10 @@ struct sqlite3_stmt;
 namespace dg {
 
 struct SqlError : std::runtime_error {
-    using runtime_error::runtime_error;
+    explicit SqlError(const std::string& what, bool damaged = false) : runtime_error(what), damaged(damaged) {}
+
+    /// The file is no database, or its pages contradict each other: trying again cannot help.
+    bool damaged;
 };
 
 /// NULL, a number or a text. The typed readers throw `SqlError` for any other kind of value.
@@ -47,6 +51,15 @@ private:
 
 using SqlValues = std::vector<SqlValue>;
 
+enum class SqlAccess {
+    readWrite,
+    /// The only connection to its file, for as long as it is open. The log's index lies in its own memory then, not
+    /// in a mapped "-shm" file that another program could shorten under it.
+    exclusive,
+    /// Reads only, and reads on where the file is shorter than its header says, to save what is left of it.
+    salvage,
+};
+
 class SqlRow {
 public:
     using Columns = std::shared_ptr<const std::vector<std::string>>;
@@ -54,6 +67,8 @@ public:
     SqlRow(Columns columns, SqlValues values) : columns_(std::move(columns)), values_(std::move(values)) {}
 
     const SqlValue& operator[](std::string_view column) const;
+    /// By position, for statements whose column names differ between versions.
+    const SqlValue& at(std::size_t column) const { return values_.at(column); }
 
 private:
     Columns columns_;
@@ -63,7 +78,7 @@ private:
 /// An open connection, as a job of `Database` sees it. Statements are constants; outside text goes in as values.
 class Sql {
 public:
-    Sql(const QString& path, const QString& key);
+    Sql(const QString& path, const QString& key, SqlAccess access = SqlAccess::readWrite);
     Sql(const Sql&) = delete;
     Sql& operator=(const Sql&) = delete;
     ~Sql();
@@ -71,6 +86,8 @@ public:
     /// Returns the number of rows changed. Statements are prepared once, so a loop of these is a batch.
     int execute(const std::string& statement, const SqlValues& values = {});
     std::vector<SqlRow> query(const std::string& statement, const SqlValues& values = {});
+    /// Hands over each row as it is read, so that the rows before an error are not lost with it.
+    void forEach(const std::string& statement, const SqlValues& values, const std::function<void(SqlRow)>& take);
     std::optional<SqlRow> first(const std::string& statement, const SqlValues& values = {});
 
     /// The schema's version; 0 for a new file.
@@ -98,7 +115,7 @@ public:
     }
 
 private:
-    void configure(const QString& key);
+    void configure(const QString& key, SqlAccess access);
     void close();
     void rollBack();
     sqlite3_stmt* prepare(const std::string& statement, const SqlValues& values);
@@ -113,7 +130,7 @@ private:
 class Database {
 public:
     /// With a key the file is encrypted.
-    explicit Database(QString path, QString key = {});
+    explicit Database(QString path, QString key = {}, SqlAccess access = SqlAccess::readWrite);
 
     template <class Job>
     auto run(Job job)
@@ -132,6 +149,7 @@ private:
 
     QString path_;
     QString key_;
+    SqlAccess access_;
     std::optional<Sql> connection_;
     std::exception_ptr openFailure_;
     Worker worker_; // last, so that its jobs end before the connection does
@@ -141,7 +159,8 @@ private:
 struct DatabaseFactory {
     QString folder;
 
-    std::unique_ptr<Database> open(const QString& name, const QString& key = {}) const;
+    std::unique_ptr<Database> open(const QString& name, const QString& key = {},
+                                   SqlAccess access = SqlAccess::readWrite) const;
 };
 
 } // namespace dg

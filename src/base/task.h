@@ -272,6 +272,14 @@ struct Outcome {
         }
         return std::nullopt;
     }
+
+    /// Passes on a failure of any other kind: nothing but this one may be taken as "no answer".
+    template <class Error>
+    void rethrowUnless() const
+    {
+        if (error && !failedWith<Error>())
+            std::rethrow_exception(error);
+    }
 };
 
 template <class T>

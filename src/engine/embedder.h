@@ -25,7 +25,8 @@ struct EmbedderEngineProperties {
     std::size_t argumentCount;
 };
 
-/// A process has one engine at a time.
+/// A process has one engine at a time. Where another copy of the program already runs on the same data folder, this
+/// brings that copy forward and ends the process.
 EmbedderEngine* EmbedderEngineCreate(const EmbedderEngineProperties* properties);
 void EmbedderEngineDestroy(EmbedderEngine* engine);
 /// Owned by the engine.

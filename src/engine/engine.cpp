@@ -27,20 +27,38 @@ void runDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void endSecondCopy(dg::FolderLock& lock)
+{
+    letHolderComeForward();
+    if (!lock.callHolder(std::chrono::seconds(3)))
+        sayAlreadyOpen("Dagangora sudah terbuka di komputer ini.");
+    // Two copies on one set of files would share the saved cart and its key, and could sell it twice.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 } // namespace
 
 EmbedderEngine::EmbedderEngine(const EmbedderEngineProperties& properties)
     : appLibraryPath(besideProgram(properties.appLibraryPath))
 {
     QCoreApplication::setApplicationName(name);
-    QDir::setSearchPaths("assets", {besideProgram(properties.assetsPath)});
     registrar.supportDirectory = supportDirectory();
+    // Before anything of the application runs, and before its files are opened.
+    if (!folderLock.emplace(registrar.supportDirectory).claim())
+        endSecondCopy(*folderLock);
+    folderLock->onCalled = [this] {
+        if (view)
+            static_cast<EmbedderView*>(view.data())->bringForward();
+    };
+    QDir::setSearchPaths("assets", {besideProgram(properties.assetsPath)});
     for (std::size_t i = 0; i < properties.argumentCount; ++i)
         arguments.append(QString::fromUtf8(properties.arguments[i]));
 }
 
 EmbedderView::EmbedderView(EmbedderEngine& engine) : engine(engine)
 {
+    engine.view = this;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     // The window decides the size, never the page inside it.

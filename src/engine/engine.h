@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/folder_lock.h"
 #include "engine/app_entry.h"
 #include "engine/embedder.h"
 #include "engine/plugin_registrar.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -24,9 +26,17 @@ struct EmbedderEngine {
     QStringList arguments;
     EmbedderPluginRegistrar registrar;
     std::function<void()> onNextFrame;
+    /// Held for as long as this copy runs, so that a second start on the same files does not run beside it.
+    std::optional<dg::FolderLock> folderLock;
+    QPointer<QWidget> view;
 };
 
-/// The root widget. Its last three functions are written once for each system.
+/// Lets the copy that holds the data folder take the foreground, as this one has it and is about to end.
+void letHolderComeForward();
+/// Where the holder could not be reached.
+void sayAlreadyOpen(const QString& sentence);
+
+/// The root widget. Its last four functions are written once for each system.
 struct EmbedderView final : QWidget {
     explicit EmbedderView(EmbedderEngine& engine);
 
@@ -36,6 +46,7 @@ struct EmbedderView final : QWidget {
     void createWindow(QSize pixels);
     void present();
     void closeEvent(QCloseEvent* event) override;
+    void bringForward();
 
     EmbedderEngine& engine;
 };

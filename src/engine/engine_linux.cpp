@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+#include <iostream>
+
 void EmbedderView::createWindow(QSize pixels)
 {
     setWindowTitle(QCoreApplication::applicationName());
@@ -19,6 +21,24 @@ void EmbedderView::present()
 void EmbedderView::closeEvent(QCloseEvent*)
 {
     QCoreApplication::exit(0);
+}
+
+void EmbedderView::bringForward()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void letHolderComeForward()
+{
+    // Window managers here give the foreground to whoever asks.
+}
+
+void sayAlreadyOpen(const QString& sentence)
+{
+    std::cerr << sentence.toStdString() << '\n';
 }
 
 int EmbedderRunEventLoop()

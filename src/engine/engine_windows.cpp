@@ -47,6 +47,25 @@ void EmbedderView::closeEvent(QCloseEvent* event)
     PostMessageW(GetParent(EmbedderViewGetHWND(this)), WM_CLOSE, 0, 0);
 }
 
+void EmbedderView::bringForward()
+{
+    const HWND host = GetAncestor(EmbedderViewGetHWND(this), GA_ROOT);
+    if (IsIconic(host))
+        ShowWindow(host, SW_RESTORE);
+    SetForegroundWindow(host);
+}
+
+void letHolderComeForward()
+{
+    // Windows gives the foreground only to a process that the foreground one allows.
+    AllowSetForegroundWindow(ASFW_ANY);
+}
+
+void sayAlreadyOpen(const QString& sentence)
+{
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(sentence.utf16()), L"Dagangora", MB_OK | MB_ICONINFORMATION);
+}
+
 HWND EmbedderViewGetHWND(EmbedderView* view)
 {
     return reinterpret_cast<HWND>(view->winId());

@@ -99,7 +99,7 @@ QWidget* tile(const TileOptions& options)
         return enabled() ? color : colors::hint;
     };
     auto* texts = column({.gap = 2}, {text(options.title, {.size = 15, .weight = 600, .color = ink, .maxLines = 2}),
-                                      caption(options.subtitle, 3)});
+                                      caption(options.subtitle, options.subtitleLines)});
     const Untracked untracked;
     return pressable({.id = options.id,
                       .onTap = options.onTap,

@@ -60,6 +60,8 @@ struct TileOptions {
     QWidget* leading = nullptr;
     Prop<QString> title;
     Prop<QString> subtitle;
+    /// 0 shows all of it.
+    int subtitleLines = 3;
     QWidget* trailing = nullptr;
     Action onTap;
     Prop<bool> enabled = true;

@@ -56,7 +56,7 @@ public:
         setParts(body, footer(options.helper, nullptr), options.icon ? inset + 30 : inset);
         Prop<QString>(shown).bind(this, [this](const QString& value) {
             isFilled_ = !value.isEmpty();
-            revalidate();
+            forgetError();
         });
     }
 
@@ -88,10 +88,10 @@ bool FieldFrame::validate()
     return !checked_();
 }
 
-void FieldFrame::revalidate()
+void FieldFrame::forgetError()
 {
     if (checked_())
-        validate();
+        checked_ = std::nullopt;
 }
 
 void FieldFrame::setParts(QWidget* body, QWidget* below, int labelIndent)

@@ -21,8 +21,9 @@ protected:
     BoxStyle outline(int height) const;
     /// The error, else `helper`; beside it `counter`.
     QWidget* footer(Prop<QString> helper, QWidget* counter);
-    /// A shown error follows the value as the user mends it.
-    void revalidate();
+    /// A changed value drops the error of its last check: fields are checked when their form is saved, not as they are
+    /// typed.
+    void forgetError();
     bool labelFloats() const { return label_.isEmpty() || isFocused_() || isFilled_(); }
 
     Observable<bool> isFocused_;

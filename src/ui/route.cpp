@@ -96,4 +96,10 @@ Task<> closed(Task<std::any> route)
     co_await std::move(route);
 }
 
+Task<> closeWhenDone(Task<bool> submitted, RouteRef route)
+{
+    if (co_await std::move(submitted))
+        route->close();
+}
+
 } // namespace dg

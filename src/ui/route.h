@@ -90,5 +90,7 @@ Task<std::optional<T>> resultOf(Task<std::any> route)
 Task<bool> closedWithTrue(Task<std::any> route);
 /// Completes when a route closes.
 Task<> closed(Task<std::any> route);
+/// Closes `route` once `submitted` gives true, as a dialog does after its form was sent.
+Task<> closeWhenDone(Task<bool> submitted, RouteRef route);
 
 } // namespace dg

@@ -235,7 +235,7 @@ private:
     {
         isFilled_ = !edit.text.isEmpty();
         if (hasChanged)
-            revalidate();
+            forgetError();
         if (edit.text == (line_ ? line_->text() : area_->toPlainText()))
             return;
         const QScopedValueRollback displaying(isDisplaying_, true);

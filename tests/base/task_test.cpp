@@ -1,3 +1,4 @@
+#include "base/latest.h"
 #include "base/task.h"
 #include "support/waiting.h"
 
@@ -135,6 +136,29 @@ TEST(SingleFlight, SharesOneRunAndStartsAnewAfterItsFailure)
     for (const auto& task : {first, *fromInside, second})
         EXPECT_THROW(task.result(), std::runtime_error);
     EXPECT_EQ(flight.run([] { return ready(4); }).result(), 4);
+}
+
+TEST(Latest, TakesOnlyTheAnswerOfTheNewestRequest)
+{
+    Latest latest;
+    const auto standing = latest.now();
+    const auto first = latest.begin();
+    EXPECT_FALSE(standing.isCurrent());
+    EXPECT_TRUE(first.isCurrent());
+    const auto second = latest.begin();
+    EXPECT_FALSE(first.isCurrent());
+    EXPECT_TRUE(second.isCurrent());
+    EXPECT_TRUE(latest.now().isCurrent());
+    latest.supersede();
+    EXPECT_FALSE(second.isCurrent());
+
+    // A ticket may outlive what numbered it.
+    std::optional<Latest::Ticket> kept;
+    {
+        Latest gone;
+        kept = gone.begin();
+    }
+    EXPECT_TRUE(kept->isCurrent());
 }
 
 } // namespace dg::test

@@ -1,5 +1,6 @@
 // An application library that does what its arguments say once its first frame is drawn, prints the answers, and ends.
 
+#include "base/clock.h"
 #include "base/event_loop.h"
 #include "engine/app_entry.h"
 #include "plugins/connectivity/system_connectivity.h"
@@ -75,6 +76,11 @@ private:
             co_return yesOrNo(
                 co_await plugins.printerManager->connect(NetworkPrinterInput{"127.0.0.1"})
                 && co_await plugins.printerManager->send(PrinterType::network, value.toUtf8() + "\n\033d\4"));
+        if (command == "hold") {
+            while (!QFile::exists(value))
+                co_await delay(std::chrono::milliseconds(20));
+            co_return "held";
+        }
         if (command == "asset")
             co_return yesOrNo(QFile::exists("assets:" + value));
         if (command == "fills")

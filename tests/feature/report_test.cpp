@@ -86,9 +86,8 @@ TEST(ReportChartTest, ADonutNamesItsLargestSlicesAndGathersTheRest)
     QStringList shares;
     for (const WChartPart& slice : slices) {
         total += slice.value;
-        shares.push_back(shareText(slice.value, 0));
+        EXPECT_EQ(shareText(slice.value, 0), "-") << slice.label.toStdString();
     }
-    shares.clear();
     for (const WChartPart& slice : slices)
         shares.push_back(shareText(slice.value, total));
     EXPECT_EQ(shares, (QStringList{"25%", "21%", "18%", "14%", "11%", "11%"}));

@@ -66,15 +66,25 @@ TEST_F(CustomerFlow, ARefusedCustomerIsNotKept)
     EXPECT_TRUE(onDevice().empty());
 }
 
-TEST_F(CustomerFlow, ALateAnswerLeavesTheListOpen)
+TEST_F(CustomerFlow, ALateAnswerLeavesTheListOpenAndReloadsIt)
 {
     fillCustomer();
     service.inject(Fault::hold("/create"));
     click("customerAdd.save");
     click("page.back");
+    EXPECT_FALSE(shows("Ratna Dewi"));
     service.release();
     settle();
     EXPECT_EQ(page(), "/customer/list");
+    EXPECT_TRUE(shows("Ratna Dewi"));
+}
+
+TEST_F(CustomerFlow, ACustomerWithAnEmptyIdOpensNothing)
+{
+    service.inject(Fault::answer("/crm/customers", R"({"totalRows":1,"customers":[{"id":"","name":"Tanpa Id"}]})"_js));
+    fill("customer.search", "Tanpa\n");
+    click("Tanpa Id");
+    EXPECT_FALSE(shows("Bon lama (saldo awal)"));
 }
 
 TEST_F(CustomerFlow, ACustomerLeadsToTheirOwnOldDebts)

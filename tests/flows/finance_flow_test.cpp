@@ -30,12 +30,13 @@ TEST_F(FinanceFlow, AnEntryIsCheckedSentOnceAndListed)
     for (const char* field : {"Nama transaksi", "Nominal", "Kategori", "Metode pembayaran"})
         EXPECT_TRUE(shows(field + QString(" tidak boleh kosong."))) << field;
 
+    // Grouped as it is typed, so that an amount a hundred times too large is seen before it is saved.
     fillEntry("18446744073709551617");
-    click("financeAdd.save");
-    EXPECT_TRUE(shows("Nominal terlalu besar."));
+    EXPECT_EQ(textOf("financeAdd.amount"), "184.467.440.737.095");
     EXPECT_EQ(saves(), 0u);
 
     fill("financeAdd.amount", "12.5a00");
+    EXPECT_EQ(textOf("financeAdd.amount"), "12.500");
     doubleClick("financeAdd.save");
     ASSERT_EQ(saves(), 1u);
     EXPECT_EQ(lastRequest("/create").json(), R"({"ref_no":"","name":"Beli lakban","type":"expense","date":"2026-03-20",
@@ -44,10 +45,11 @@ TEST_F(FinanceFlow, AnEntryIsCheckedSentOnceAndListed)
     EXPECT_TRUE(shows("-Rp 12.500"));
 }
 
-TEST_F(FinanceFlow, ALateAnswerLeavesTheNextSheetOpen)
+TEST_F(FinanceFlow, ALateAnswerLeavesTheNextSheetOpenAndReloadsTheList)
 {
     click("Tambah catatan");
-    fillEntry("5000");
+    fillEntry("25.000,50");
+    EXPECT_EQ(textOf("financeAdd.amount"), "2.500.050");
     service.inject(Fault::hold("/create"));
     click("financeAdd.save");
     press(Qt::Key_Escape);
@@ -55,9 +57,14 @@ TEST_F(FinanceFlow, ALateAnswerLeavesTheNextSheetOpen)
     EXPECT_EQ(textOf("financeAdd.name"), "");
     fill("financeAdd.name", "Kedua");
 
+    const auto lists = [this] {
+        return std::ranges::count(service.requests("/cash-int-out"), QByteArray("GET"), &sandbox::Request::method);
+    };
+    const auto before = lists();
     service.release();
     settle();
     EXPECT_EQ(textOf("financeAdd.name"), "Kedua");
+    EXPECT_EQ(lists(), before + 1);
 }
 
 TEST_F(FinanceFlow, PaymentMethodsThatFailedToLoadCanBeAskedAgain)
@@ -71,13 +78,31 @@ TEST_F(FinanceFlow, PaymentMethodsThatFailedToLoadCanBeAskedAgain)
     EXPECT_EQ(saves(), 1u);
 }
 
-TEST_F(FinanceFlow, OnlyASubmittedSearchIsSentAndTheTabKeepsItsList)
+TEST_F(FinanceFlow, AFilterSearchesForWhatStandsInTheFieldAndTheTabKeepsItsList)
 {
-    fill("finance.search", " kardus \n");
+    const auto lists = [this] { return service.requests("/cash-int-out").size(); };
+    std::size_t asked = lists();
+    fill("finance.search", " kardus ");
+    EXPECT_EQ(lists(), asked);
+    type("\n");
+    EXPECT_EQ(lastRequest().query["name"], "kardus");
     fill("finance.search", "bensin");
     click("Pemasukan");
-    EXPECT_EQ(lastRequest().query["name"], "kardus");
+    EXPECT_EQ(lastRequest().query["name"], "bensin");
     EXPECT_EQ(lastRequest().query["type"], "cash_int");
+    fill("finance.search", "  ");
+    click("Pengeluaran");
+    EXPECT_FALSE(lastRequest().query.contains("name"));
+    fill("finance.search", "kardus");
+    click("Pemasukan");
+    ASSERT_TRUE(shows("+Rp 42.000"));
+    fill("finance.search", "bensin");
+    asked = lists();
+    drag("+Rp 42.000", {0, 200});
+    ASSERT_EQ(lists(), asked + 1);
+    EXPECT_EQ(lastRequest().query["name"], "bensin");
+    fill("finance.search", "kardus");
+    click("Pemasukan");
 
     const auto loads = service.requests("/cash-int-out").size();
     click("tab.Lainnya");

@@ -1,5 +1,6 @@
 #include "core/offline/sync_worker.h"
 #include "core/storage/database_helper.h"
+#include "feature/auth/controller/c_logout.h"
 #include "feature/main/controller/c_scan_barcode.h"
 #include "feature/main/session/c_main.h"
 #include "feature/main/widget/command_palette.h"
@@ -15,6 +16,17 @@ protected:
     {
         click(picker);
         click(item);
+    }
+
+    /// On the code page of a change of the phone number.
+    void askForPhoneCode()
+    {
+        startInShop();
+        open("/profile/owner_info");
+        click("ownerInfo.phone");
+        fill("changeContact.value", "628129999888");
+        click("Kirim Kode");
+        ASSERT_EQ(page(), "/main/otp");
     }
 };
 
@@ -74,6 +86,34 @@ TEST_F(HomeFlow, AFirstStartLeadsThroughSignUpToTheDashboard)
     storage->values.remove("dagangora.auth_token");
     start();
     EXPECT_EQ(page(), "/auth/login");
+}
+
+TEST_F(HomeFlow, AShortWindowScrollsTheSlideToItsLastLine)
+{
+    storage->values.remove("dagangora.intro_seen");
+    start();
+    resize(400, 420);
+    wheel("Selamat datang di Dagangora", 5);
+    const QWidget* last = control("Kasir, stok, dan laporan toko kamu dalam satu aplikasi di HP.");
+    EXPECT_EQ(last->visibleRegion().boundingRect().size(), last->size());
+}
+
+TEST_F(HomeFlow, APickerThatLoadsShowsItsSpinnerInPlaceOfItsChevron)
+{
+    startInShop();
+    service.inject(Fault::hold("/directory/provinces").once());
+    open("/auth/business");
+    const auto parts = [this] {
+        int shown = 0;
+        for (const QWidget* part : control("business.province")->findChildren<QWidget*>()) {
+            shown += part->isVisible() && !part->size().isEmpty() && part->findChildren<QWidget*>().isEmpty();
+        }
+        return shown;
+    };
+    const int loading = parts();
+    service.release();
+    settle();
+    EXPECT_EQ(parts(), loading);
 }
 
 TEST_F(HomeFlow, ACodeSentBeforeTheAddressChangedLeavesTheFirstStep)
@@ -141,6 +181,21 @@ TEST_F(HomeFlow, SigningOutWaitsForUnsentSalesAndOtherwiseKeepsThePrinter)
     EXPECT_FALSE(storage->values.contains("dagangora.auth_token"));
     EXPECT_FALSE(await(find<DatabaseHelper>()->getUser()));
     EXPECT_EQ(await(find<DatabaseHelper>()->getDevices()).size(), 1u);
+}
+
+TEST_F(HomeFlow, AnOutboxThatCannotBeAskedLeavesSignOutReady)
+{
+    startInShop();
+    const auto logout = std::make_shared<CLogout>();
+    logout->unsentOffline = []() -> Task<int> { throw std::runtime_error("outbox"); };
+    await(logout->logout());
+    EXPECT_EQ(logout->status->message(), "Terjadi kesalahan yang tidak diketahui.");
+    EXPECT_EQ(snackBar(), "Terjadi kesalahan yang tidak diketahui.");
+    EXPECT_TRUE(find<CMain>()->user());
+
+    logout->unsentOffline = [] { return ready(0); };
+    await(logout->logout());
+    EXPECT_EQ(page(), "/auth/login");
 }
 
 TEST_F(HomeFlow, StoreDetailsGoBackWithoutTheGatewayKeys)
@@ -353,17 +408,25 @@ TEST_F(HomeFlow, TheOtherTabActsOnceForADoubleClickAndFollowsTheQueue)
 
 TEST_F(HomeFlow, AProfileChangeThatEndsTheSessionWritesNothingBack)
 {
-    startInShop();
-    open("/profile/owner_info");
-    click("ownerInfo.phone");
-    fill("changeContact.value", "628129999888");
-    click("Kirim Kode");
-    ASSERT_EQ(page(), "/main/otp");
+    askForPhoneCode();
     service.inject(Fault::status("/authentication/profile", 401).once());
     fill("otp.code", lastCode() + '\n');
     EXPECT_EQ(page(), "/auth/login");
     EXPECT_FALSE(await(find<DatabaseHelper>()->getUser()));
     EXPECT_FALSE(find<CMain>()->user());
+}
+
+TEST_F(HomeFlow, AContactChangeWithoutAUserStillEnds)
+{
+    askForPhoneCode();
+    find<CMain>()->user = std::nullopt;
+    service.inject(Fault::hold("/profile/phone").once());
+    fill("otp.code", lastCode() + '\n');
+    service.inject(Fault::status("/authentication/profile", 500).once());
+    service.release();
+    settle();
+    EXPECT_EQ(snackBar(), "No ponsel berhasil diubah.");
+    EXPECT_EQ(page(), "/profile/owner_info");
 }
 
 TEST_F(HomeFlow, APhoneChangeShowsOnTheAccountPage)
@@ -391,6 +454,9 @@ TEST_F(HomeFlow, AForgottenPasswordIsResetWithTheCode)
     fill("otp.code", lastCode() + '\n');
     ASSERT_EQ(page(), "/auth/reset-password");
     fill("reset.password", " baru1234 ");
+    fill("reset.confirm", "baru");
+    click("reset.submit");
+    EXPECT_TRUE(shows("Password minimal 8 karakter"));
     fill("reset.confirm", " baru1234");
     click("reset.submit");
     EXPECT_TRUE(shows("Konfirmasi password tidak cocok"));
@@ -448,7 +514,38 @@ TEST_F(HomeFlow, TheCameraPageHandsBackOneCodeAndFollowsThePermission)
     permissions->answer = PermissionStatus::permanentlyDenied;
     open("/main/scan");
     click("Buka Pengaturan");
-    EXPECT_EQ(launcher->opened.value(0), "ms-settings:privacy-webcam");
+    EXPECT_EQ(permissions->settingsOpened, std::vector{Permission::camera});
+    EXPECT_TRUE(launcher->opened.empty());
+}
+
+TEST_F(HomeFlow, EmptyNamesReadAsADash)
+{
+    startInShop();
+    service.inject(Fault::answer("/reports/products/stocks", R"({"totalRows":1,"stocks":[{"full_name":"Kopi Curah",
+        "product":{"name":"Kopi"},"category":{"name":""},"first_unit":{"name":""},"stock":{"stock":4}}]})"_js));
+    find<CMain>()->tabIndex = 1;
+    settle();
+    click("Kopi Curah");
+    ASSERT_TRUE(shows("Detail Produk"));
+    const QStringList detail = texts();
+    EXPECT_EQ(detail.value(detail.indexOf("Kategori") + 1), "-");
+    EXPECT_EQ(detail.value(detail.indexOf("Satuan dasar") + 1), "-");
+
+    UserModel user = *find<CMain>()->user();
+    user.phone = QString();
+    user.email = QString();
+    await(find<CMain>()->updateUser(user));
+    open("/profile/owner_info");
+    EXPECT_EQ(textOf("ownerInfo.phone"), "No Ponsel | -");
+    EXPECT_EQ(textOf("ownerInfo.email"), "Email | -");
+}
+
+TEST_F(HomeFlow, TheReportMenuHeadsItsGroupsAsWritten)
+{
+    startInShop();
+    open("/other/report");
+    for (const QString group : {"Penjualan", "Produk", "Keuangan"})
+        EXPECT_TRUE(shows(group)) << group.toStdString();
 }
 
 TEST_F(HomeFlow, HelpOpensTheChatWithTheNumbersDigits)

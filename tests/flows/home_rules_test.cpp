@@ -4,6 +4,7 @@
 #include "feature/main/widget/app_shortcuts.h"
 #include "feature/main/widget/onboarding_scene.h"
 #include "feature/other/controller/c_help.h"
+#include "support/painted_texts.h"
 #include "support/service_test.h"
 #include "ui/animation.h"
 
@@ -117,6 +118,44 @@ TEST_F(ClockTest, AScenePlaysWhileItsSlideIsCurrent)
     idle();
     EXPECT_EQ(scene.progress(), 1);
     ui::setReduceMotion(false);
+}
+
+TEST_F(ClockTest, TheShopFadesInAndItsAwningComesOutOfNothing)
+{
+    WOnboardingScene scene(OnboardingScene::welcome, [] { return false; }, 278);
+    scene.resize(320, 278);
+    const auto frame = [&](double t) {
+        scene.setProgress(t);
+        return scene.grab().toImage();
+    };
+    const auto distance = [](QColor a, QColor b) {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+    };
+    const QImage ground = frame(0);
+
+    // The door, a tenth into the run: an ease-out shop is almost there, a linear one half.
+    const QColor door = frame(0.1).pixelColor(198, 182);
+    const QColor bare = ground.pixelColor(198, 182);
+    const double shown = 1 - double(distance(door, ui::colors::primary)) / distance(bare, ui::colors::primary);
+    EXPECT_GT(shown, 0.8);
+
+    // Below the roof, where the first scallop will hang once the awning begins to drop.
+    const QImage undropped = frame(0.2);
+    for (const int x : {80, 83, 86})
+        EXPECT_LT(distance(undropped.pixelColor(x, 88), ground.pixelColor(x, 88)), 24) << x;
+}
+
+TEST_F(ClockTest, TheReceiptsHeadingIsSpacedByTheFontNotByBlanks)
+{
+    WOnboardingScene scene(OnboardingScene::cashier, [] { return false; }, 278);
+    scene.resize(320, 278);
+    scene.setProgress(1);
+    const auto painted = paintedTexts(scene);
+    const auto heading = std::ranges::find_if(
+        painted, [](const PaintedText& shown) { return QString(shown.text).remove(u' ') == "STRUK"; });
+    ASSERT_NE(heading, painted.end());
+    EXPECT_EQ(heading->text, "STRUK");
+    EXPECT_EQ(heading->font.letterSpacing(), 1.5);
 }
 
 } // namespace dg::test

@@ -138,6 +138,36 @@ TEST_F(OpeningBalanceFlow, ALateDeleteClosesNoOtherPage)
     service.release();
     settle();
     EXPECT_TRUE(shows("SA-0003"));
+    click("page.back");
+    EXPECT_FALSE(shows(unpaid));
+}
+
+TEST_F(OpeningBalanceFlow, ASaveThatEndsAfterTheFormWasLeftReachesTheList)
+{
+    openList();
+    click("opening-add");
+    click("opening-form-contact");
+    click("Agus Hermawan");
+    fill("opening-form-amount", "2000");
+    service.inject(Fault::hold("/create"));
+    click("opening-form-save");
+    EXPECT_NE(focused(), "opening-form-amount");
+    click("page.back");
+    EXPECT_FALSE(shows("opening-card-opening-7"));
+    service.release();
+    settle();
+    EXPECT_TRUE(shows("opening-card-opening-7"));
+}
+
+TEST_F(OpeningBalanceFlow, AFilterSearchesForWhatStandsInTheField)
+{
+    openList();
+    fill("opening-search", "Budi");
+    drag(unpaid, {0, 200});
+    EXPECT_EQ(lastRequest("/opening-balances").query["search"], "Budi");
+    fill("opening-search", "Agus");
+    click("opening-status-paid");
+    EXPECT_EQ(lastRequest("/opening-balances").query["search"], "Agus");
 }
 
 TEST_F(OpeningBalanceFlow, ReceivablesNeverStandUnderThePayablesHeading)

@@ -1,7 +1,10 @@
 #include "core/offline/sync_worker.h"
+#include "feature/report/controller/c_report_sales_list.h"
 #include "feature/report/controller/report_section.h"
 #include "support/app_test.h"
+#include "support/painted_texts.h"
 #include "support/queued_sale.h"
+#include "ui/node.h"
 
 namespace dg::test {
 
@@ -63,6 +66,49 @@ TEST_F(ReportFlow, ASaleIsFoundReprintedAndVoidedWithTheOwnersCode)
 
     click("page.back");
     EXPECT_TRUE(textOf("sale." + number).contains("Void"));
+}
+
+TEST_F(ReportFlow, ASaleThatWasOnlyLookedAtKeepsTheListAsItWas)
+{
+    open("/report/sales");
+    const auto c = findController<CReportSalesList>();
+    await(c->loadMore());
+    settle();
+    const int rows = c->rowCount();
+    ASSERT_GT(rows, 10);
+    const auto firstPages = [this] {
+        const auto asked = service.requests("/reports/sales");
+        return std::ranges::count_if(
+            asked, [](const auto& r) { return r.query.value("limit") == "10" && r.query.value("page") == "1"; });
+    };
+    const auto before = firstPages();
+    click("sale." + c->items().front().refNo.value_or(QString()));
+    click("page.back");
+    EXPECT_EQ(firstPages(), before);
+    EXPECT_EQ(c->rowCount(), rows);
+}
+
+TEST_F(ReportFlow, ANoteOfLainnyaGoesWithTheChoice)
+{
+    sell();
+    open("/report/sales_detail", service.shop().stores.front().sales().back().id);
+    click("sale.void");
+    click("void.Lainnya");
+    fill("void.note", "Pelanggan batal");
+    click("void.Return Produk");
+    click("void.Lainnya");
+    EXPECT_EQ(textOf("void.note"), "");
+    EXPECT_FALSE(isEnabled("void.next"));
+}
+
+TEST_F(ReportFlow, APaymentWithAnEmptyNameIsLabelledByItsMethod)
+{
+    service.inject(Fault::answer("/reports/sales/detail/", R"({"details":{"no_ref":"INV-1","status":"paid"},
+        "payments":[{"payment_name":"","payment_methode":"QRIS","amount":5000}],"change":0})"_js));
+    open("/report/sales_detail", QString("sale-x"));
+    const QStringList shown = texts();
+    EXPECT_EQ(shown.value(shown.indexOf("Metode Pembayaran") + 1), "QRIS");
+    EXPECT_EQ(shown.value(shown.indexOf("Pembayaran") + 1), "QRIS");
 }
 
 TEST_F(ReportFlow, ALateVoidClosesOnlyItsOwnCodePage)
@@ -133,9 +179,14 @@ TEST_F(ReportFlow, TheListReportsAskForTheirPeriodsAndPages)
     open("/report/stock_alerts");
     EXPECT_EQ(lastRequest("/stocks/alerts").query.keys(), (QStringList{"limit", "page"}));
 
+    service.shop().stores.front().shifts().push_back({.id = "shift-open",
+                                                      .cashier = {"staff-1", "Rani Puspita"},
+                                                      .opened = QDateTime(QDate(2026, 3, 20), QTime(9, 0))});
     open("/report/shifts");
     EXPECT_EQ(lastRequest("/stores/shifts").query.value("start_date"), "2026-03-14");
-    EXPECT_TRUE(showsPart("sekarang") || showsPart("Sesuai"));
+    // The open shift runs until now; the closed ones' cash matched.
+    EXPECT_TRUE(showsPart("–sekarang") && shows("Buka"));
+    EXPECT_TRUE(shows("Sesuai") && shows("Tutup"));
 }
 
 TEST_F(ReportFlow, TheFinanceReportMovesByWholeMonthsAndKeepsOnlyTheNewest)
@@ -177,6 +228,31 @@ TEST_F(ReportFlow, AShiftOpensFromTheHistory)
     open("/report/shift_detail");
     EXPECT_EQ(service.requests("/stores/shifts/detail/").size(), asked);
     EXPECT_TRUE(shows("Detail Shift") && shows("shift.detail.retry"));
+}
+
+TEST_F(ReportFlow, AShortfallIsShownWhole)
+{
+    service.inject(Fault::answer("/reports/stores/shifts", R"({"totalRows":1,"shifts":[{"id":"s-1","status":"close",
+        "user":{"name":"Sari"},"time":{"date":"2026-03-20","open":"08:00","close":"16:00:00"},
+        "amount":{"open":100000,"close":94750},"payment":{"balance":false,"selisih":999900}}]})"_js));
+    for (const int width : {400, 1280}) {
+        resize(width);
+        open("/report/shifts");
+        const QWidget* pill = control("Kurang Rp 1000 rb");
+        EXPECT_GE(pill->width(), ui::naturalWidth(pill)) << width;
+    }
+}
+
+TEST_F(ReportFlow, ADailyChartWithAnEmptyListOfDaysNumbersThem)
+{
+    service.inject(Fault::answer("/app/analisis", R"({"analisis_penjualan":{"tanggal":[],
+        "penjualan":[0,12000,0,5000],"return":[0,0,0,0]}})"_js));
+    open("/report/analytics");
+    QStringList painted;
+    for (const PaintedText& shown : paintedTexts(*control("Grafik harian")))
+        painted << shown.text;
+    for (const QString day : {"1", "2", "3", "4"})
+        EXPECT_TRUE(painted.contains(day)) << day.toStdString();
 }
 
 TEST_F(ReportFlow, ARefusedPaymentReportLocksOnlyItsOwnCard)

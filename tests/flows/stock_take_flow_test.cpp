@@ -55,6 +55,22 @@ TEST_F(StockTakeFlow, OneBoxOfTwelveAgainstTenAddsTwo)
     EXPECT_EQ(page(), "/main/main");
 }
 
+TEST_F(StockTakeFlow, ABoxAddedAndTakenOffAgainLeavesTheStockAsItWas)
+{
+    std::erase_if(oil.units, [](const sandbox::Unit& unit) { return unit.value == 1; });
+    startCounting();
+    EXPECT_EQ(textOf("opname.count"), "0,833");
+    click("Tambah");
+    click("Kurangi");
+    click("Selanjutnya");
+    EXPECT_TRUE(shows("+0"));
+    click("Proses");
+    const Json items = lastRequest("/create").json()["items"];
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]["hasil_qty"], 0);
+    EXPECT_EQ(oil.stock, 10);
+}
+
 TEST_F(StockTakeFlow, TheCountFieldTakesWhatIsReadableAndKeepsTheRest)
 {
     startCounting();

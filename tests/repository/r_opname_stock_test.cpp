@@ -26,6 +26,20 @@ TEST(EnOpnameItem, PostsTheCountInItsUnitAndTheDifferenceInStockUnits)
         R"({"variation_id":"v","product_id":"p","qty":10,"unit":null,"quantity":10.3,"hasil_qty":0.3,"type":"min"})");
 }
 
+TEST(EnOpnameItem, WholeStepsFromARoundedCountStayExact)
+{
+    const EnOpnameItem fresh = line(10, {box});
+    const EnOpnameItem more = fresh.copyWith({.qty = fresh.qty + 1});
+    EXPECT_EQ(more.difference(), 12);
+    EXPECT_EQ(more.copyWith({.qty = more.qty - 1}).difference(), 0);
+    EXPECT_EQ(more.copyWith({.qty = more.qty - 1}).toJson()["hasil_qty"], 0);
+    // A count that is typed or read in another unit means what it says.
+    EXPECT_EQ(fresh.copyWith({.qty = 2}).difference(), 14);
+    EXPECT_EQ(fresh.copyWith({.qty = Decimal()}).difference(), -10);
+    const EnOpnameItem pieces = line(10, {box, piece}, "box");
+    EXPECT_EQ(pieces.copyWith({.qty = 1, .unit = pieces.units[0]}).difference(), 2);
+}
+
 TEST(EnOpnameItem, AnUntouchedLineHasNoDifference)
 {
     struct Case {

@@ -18,6 +18,7 @@ TEST_F(Screens, Onboarding)
         if (slide < 5)
             click("onboarding-next");
     }
+    shoot("5-short", 460);
     ui::setReduceMotion(false);
 }
 
@@ -44,6 +45,10 @@ TEST_F(Screens, BusinessSignUp)
     shoot();
     click("business.submit");
     shoot("errors", 1200);
+    service.inject(Fault::hold("/directory/provinces"));
+    open("/auth/business");
+    shoot("loading");
+    service.release();
 }
 
 TEST_F(Screens, ForgottenPassword)

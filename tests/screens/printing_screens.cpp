@@ -1,6 +1,8 @@
 #include "screens/screen_test.h"
 #include "support/queued_sale.h"
 
+#include <QFile>
+
 namespace dg::test {
 
 TEST_F(Screens, Printer)
@@ -35,6 +37,22 @@ TEST_F(Screens, ReceiptSettings)
     shoot();
     open("/struk/preview");
     shoot();
+}
+
+TEST_F(Screens, OfflineQueueAfterADamagedFile)
+{
+    startInShop();
+    service.inject(Fault::down());
+    queueSale();
+    service.recover();
+    quit();
+    QFile file(folder.filePath("databases/offline.db"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(QByteArray(int(file.size()), '\0'));
+    file.close();
+    start();
+    open("/offline/queue");
+    shoot("damaged-file");
 }
 
 TEST_F(Screens, OfflineQueue)

@@ -43,6 +43,10 @@ TEST_F(Screens, AnalyticsOnOddDays)
     open("/report/analytics");
     hover("Grafik harian");
     shootAsIs("one-day");
+    service.inject(Fault::answer(
+        "/analisis", R"({"analisis_penjualan":{"tanggal":[],"penjualan":[0,90000,0,40000],"return":[0,0,0,0]}})"_js));
+    open("/report/analytics");
+    shootAsIs("no-day-labels");
     service.inject(
         Fault::answer("/analisis", R"({"analisis_penjualan":{"penjualan":[0,0,0],"return":[0,0,1500]}})"_js));
     open("/report/analytics");
@@ -68,6 +72,11 @@ TEST_F(Screens, ListReports)
     open("/report/shifts");
     click("Rani Puspita", 0);
     shoot({}, 1500);
+    service.inject(Fault::answer("/reports/stores/shifts", R"({"totalRows":1,"shifts":[{"id":"s-1","status":"close",
+        "user":{"name":"Rani Puspita"},"time":{"date":"2026-03-20","open":"08:00","close":"16:00:00"},
+        "amount":{"open":100000,"close":94750},"payment":{"balance":false,"selisih":999900}}]})"_js));
+    open("/report/shifts");
+    shoot("shortfall");
 }
 
 TEST_F(Screens, ReportsWaitingAndFailing)

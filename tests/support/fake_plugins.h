@@ -19,13 +19,22 @@ struct FakeGeolocation final : Geolocation {
 
 struct FakePermissions final : Permissions {
     Task<PermissionStatus> request(Permission) override { return ready(answer); }
+    bool openSettings(Permission permission) override
+    {
+        settingsOpened.push_back(permission);
+        return true;
+    }
 
     PermissionStatus answer = PermissionStatus::granted;
+    std::vector<Permission> settingsOpened;
 };
 
+/// Holds to the real launcher's rule, so that an address that it would refuse is not opened here either.
 struct FakeUrlLauncher final : UrlLauncher {
     Task<bool> launch(QUrl url) override
     {
+        if (!isWebAddress(url))
+            return ready(false);
         opened << url.toString();
         return ready(succeeds);
     }

@@ -73,12 +73,17 @@ TEST_F(ControlsTest, APasswordIsHiddenBehindDotsUntilItIsShown)
     EXPECT_EQ(line->displayText(), "abc");
 }
 
-TEST_F(ControlsTest, AFormShowsItsErrorsUntilTheyAreMendedAlsoInAnotherLayout)
+TEST_F(ControlsTest, AFormShowsItsErrorsUntilTheFieldChangesAlsoInAnotherLayout)
 {
+    int checks = 0;
     show([&] {
         return WFormPage("Form", [&] {
             return form(formKey, textField(content, {.label = "Catatan",
-                                                     .validator = Validation::requiredAs("Catatan"),
+                                                     .validator =
+                                                         [&](const QString& value) {
+                                                             ++checks;
+                                                             return Validation::requiredAs("Catatan")(value);
+                                                         },
                                                      .maxLength = 5,
                                                      .maxLines = 3}));
         });
@@ -87,9 +92,11 @@ TEST_F(ControlsTest, AFormShowsItsErrorsUntilTheyAreMendedAlsoInAnotherLayout)
     EXPECT_FALSE(formKey.validate());
     resize(400);
     EXPECT_TRUE(shows("Catatan tidak boleh kosong."));
-    fill("Catatan", "ab\ncdefg");
+    const int checked = checks;
+    fill("Catatan", "  \ncdefg");
     EXPECT_FALSE(shows("Catatan tidak boleh kosong."));
-    EXPECT_EQ(content(), "ab\ncd");
+    EXPECT_EQ(checks, checked);
+    EXPECT_EQ(content(), "  \ncd");
     EXPECT_TRUE(formKey.validate());
 }
 

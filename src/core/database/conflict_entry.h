@@ -11,7 +11,7 @@ struct ConflictEntry {
     std::optional<qint64> id;
     QString clientId;
     QString offlineNo;
-    /// One of the service's conflict codes, or "failed".
+    /// One of the service's conflict codes, "failed", or "damaged_file" for a file that was set aside.
     QString kind;
     QString message;
     bool seen = false;

@@ -27,13 +27,6 @@ constexpr const char* schema[] = {
     "kind TEXT NOT NULL, message TEXT, seen INTEGER NOT NULL DEFAULT 0, created_at INTEGER)",
 };
 
-void onCreate(Sql& sql)
-{
-    for (const char* statement : schema)
-        sql.execute(statement);
-    sql.setVersion(1);
-}
-
 QString newDeviceCode()
 {
     // No I, O, 0 or 1, which are misread on a receipt. Its length divides 256, so every character is as likely.
@@ -46,6 +39,22 @@ QString newDeviceCode()
 
 } // namespace
 
+void OfflineDb::create(Sql& sql)
+{
+    for (const char* statement : schema)
+        sql.execute(statement);
+    sql.setVersion(1);
+}
+
+void OfflineDb::checkOrCreate(Sql& sql)
+{
+    const auto verdict = sql.query("PRAGMA quick_check");
+    if (verdict.size() != 1 || verdict.front().at(0).text() != "ok")
+        throw SqlError("the file is damaged", true);
+    if (sql.version() == 0)
+        sql.transaction([&] { create(sql); });
+}
+
 OfflineDb::OfflineDb(std::shared_ptr<SecureDbKeyStore> keys, std::optional<DatabaseFactory> factory)
     : keys_(std::move(keys)), factory_(std::move(factory))
 {}
@@ -57,9 +66,24 @@ QString OfflineDb::keyedFolder()
 
 Task<std::shared_ptr<Database>> OfflineDb::db()
 {
+    if (closed_)
+        return refuse();
     if (!opening_)
         opening_ = open();
     return *opening_;
+}
+
+Task<std::shared_ptr<Database>> OfflineDb::refuse()
+{
+    throw DatabaseFailure();
+    co_return nullptr;
+}
+
+void OfflineDb::close()
+{
+    // A step that is running keeps the file until it ends.
+    closed_ = true;
+    opening_.reset();
 }
 
 Task<std::shared_ptr<Database>> OfflineDb::open()
@@ -67,13 +91,21 @@ Task<std::shared_ptr<Database>> OfflineDb::open()
     QString key;
     if (!factory_)
         key = co_await keys_->key();
-    const std::shared_ptr<Database> database =
-        factory_.value_or(DatabaseFactory{keyedFolder()}).open("offline.db", key);
-    co_await database->run([](Sql& sql) {
-        if (sql.version() == 0)
-            sql.transaction([&] { onCreate(sql); });
-    });
-    co_return database;
+    const DatabaseFactory files = factory_.value_or(DatabaseFactory{keyedFolder()});
+    std::shared_ptr<Database> database = files.open(fileName, key, SqlAccess::exclusive);
+    bool damaged = false;
+    try {
+        co_await database->run(checkOrCreate);
+    } catch (const SqlError& error) {
+        if (!error.damaged)
+            throw;
+        damaged = true;
+    }
+    if (!damaged)
+        co_return database;
+    // Closed first: a file that is open cannot be moved everywhere.
+    database.reset();
+    co_return co_await repair(files, key);
 }
 
 Task<> OfflineDb::execute(std::string statement, SqlValues values)

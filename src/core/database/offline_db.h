@@ -48,6 +48,9 @@ public:
 
     static QString keyedFolder();
 
+    /// Lets go of the file, which nothing else may open while this holds it. Any later operation fails.
+    void close();
+
     /// Runs `step` on the database's thread.
     template <class Step, class Result = std::invoke_result_t<Step, Sql&>>
     Task<Result> guard(Step step)
@@ -100,6 +103,14 @@ private:
     /// The first opening counts for good, also a failed one.
     Task<std::shared_ptr<Database>> db();
     Task<std::shared_ptr<Database>> open();
+    static Task<std::shared_ptr<Database>> refuse();
+    /// Sets a damaged file aside under a new name and starts a new one with what could still be read of it.
+    Task<std::shared_ptr<Database>> repair(DatabaseFactory files, QString key);
+    static void create(Sql& sql);
+    /// Throws a damaged `SqlError` for a file whose pages do not hold together.
+    static void checkOrCreate(Sql& sql);
+
+    static inline const QString fileName = "offline.db";
 
     template <class Result, class Step>
     Task<Result> run(Step step)
@@ -123,6 +134,7 @@ private:
     std::shared_ptr<SecureDbKeyStore> keys_;
     std::optional<DatabaseFactory> factory_;
     std::optional<Task<std::shared_ptr<Database>>> opening_;
+    bool closed_ = false;
     /// By store. Steps end in the order in which they ran, so these sums see each write exactly once.
     std::map<QString, Quantities> unsentStock_;
 };

@@ -13,6 +13,8 @@ constexpr Duration fullDownloadEvery = 24h;
 constexpr Duration expiresAfter = 72h;
 /// Of 500 customers each.
 constexpr qint64 maxCustomerPages = 2000;
+/// How far ahead of the clock a sync time may lie before the clock counts as moved back.
+constexpr Duration clockSlack = 5min;
 
 QString cursorKey(const QString& storeId)
 {
@@ -137,12 +139,14 @@ Task<> OfflineCatalog::refreshCustomers(QString storeId, bool full)
 
 Task<> OfflineCatalog::ensureFreshForShift(QString storeId)
 {
-    if (current_ != storeId)
-        co_await load(storeId);
+    // A device that cannot keep a copy at all cannot sell offline either, and must still sell online.
+    if (current_ != storeId && (co_await attempt(load(storeId))).failedWith<DatabaseFailure>())
+        co_return;
     // Another store's refresh says nothing about this one's copy.
     while (refresh_.isRunning() && refreshedStore_ != storeId)
         co_await attempt(refresh(storeId));
-    if (co_await attempt(refresh(storeId)))
+    const auto refreshed = co_await attempt(refresh(storeId));
+    if (refreshed || refreshed.failedWith<DatabaseFailure>())
         co_return;
 
     const auto copyAge = age();
@@ -221,7 +225,13 @@ Task<> OfflineCatalog::resolveCustomer(QString storeId, QString offlineId, QStri
 std::optional<Duration> OfflineCatalog::age() const
 {
     const auto& last = lastSyncAt();
-    return last ? std::optional(Duration(Clock::nowMs() - last->toMSecsSinceEpoch())) : std::nullopt;
+    if (!last)
+        return std::nullopt;
+    const Duration since(Clock::nowMs() - last->toMSecsSinceEpoch());
+    // A contact in the future means the clock went back, and says nothing of how old the copy really is.
+    if (since < -clockSlack)
+        return Duration::max();
+    return std::max(since, Duration::zero());
 }
 
 CacheAge OfflineCatalog::state() const

@@ -51,6 +51,7 @@ public:
     Task<> resolveCustomer(QString storeId, QString offlineId, QString serverId);
 
     // Of the current store.
+    /// Older than any limit when the last contact lies ahead of the clock: its true age is unknown.
     std::optional<Duration> age() const;
     CacheAge state() const;
     /// Why nothing may be sold offline, if that is so.

@@ -179,8 +179,9 @@ Task<CustomersResponseModel> ROfflinePos::onlineCustomers(CustomerQuery query)
     const CustomersResponseModel answer = co_await online_->getCustomers(query);
     const auto& customers = answer.customers.orEmpty();
     const auto standard = std::ranges::find_if(customers, [](const CustomerModel& c) { return c.isDefault.orEmpty(); });
+    // Kept for the offline road only: the online answer stands without it.
     if (store && standard != customers.end())
-        co_await db_->setValue(keptKey(*store, "default_customer"), keptText(standard->toJson()));
+        co_await attempt(db_->setValue(keptKey(*store, "default_customer"), keptText(standard->toJson())));
     co_return answer;
 }
 

@@ -91,6 +91,8 @@ void MainBinding::release()
 {
     find<SyncWorker>()->onClose();
     find<ConnectivityGuard>()->onClose();
+    // Work that outlives the program, still waiting for an answer, must not keep the file from the next one.
+    find<OfflineDb>()->close();
     Locator::clear();
 }
 

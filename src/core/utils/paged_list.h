@@ -24,6 +24,15 @@ public:
     virtual int rowCount() const = 0;
     /// Changes whenever rows were replaced rather than appended.
     int revision() const { return revision_; }
+    /// For a page above whose save may end after the user has left it: reloads page 1 then, unless this list's own
+    /// page has closed in the meantime.
+    std::function<void()> reloadWhenSaved()
+    {
+        return [list = std::weak_ptr(share(this))] {
+            if (const auto open = list.lock(); open && open->route()->isOpen())
+                open->refreshList();
+        };
+    }
 
     Observable<Status> status;
     Observable<bool> loadingMore;
@@ -60,12 +69,12 @@ class PagedList : public PagedRows<Row> {
 public:
     Task<> refreshList() override
     {
-        const int generation = ++generation_;
+        const auto ticket = latest_.begin();
         const Query asked = query();
         this->status = Status::loading();
         try {
             auto result = co_await fetchPage(asked, 1);
-            if (generation != generation_)
+            if (!ticket.isCurrent())
                 co_return;
             if (std::exchange(shown_, asked) != asked)
                 this->queryCount = this->queryCount() + 1;
@@ -73,7 +82,7 @@ public:
             take(std::move(result), false);
             this->status = Status::success();
         } catch (...) {
-            if (generation != generation_)
+            if (!ticket.isCurrent())
                 co_return;
             if (shown_ != asked) {
                 shown_.reset();
@@ -89,14 +98,13 @@ public:
     {
         if (!shown_ || !this->hasMore() || this->loadingMore() || this->status->isLoading())
             co_return;
-        const int generation = generation_;
+        const auto ticket = latest_.now();
         this->loadingMore = true;
         auto result = co_await attempt(fetchPage(*shown_, page_));
-        if (result && generation == generation_)
+        if (result && ticket.isCurrent())
             take(std::move(*result), true);
         this->loadingMore = false;
-        if (!result && !result.template failedWith<Failure>())
-            std::rethrow_exception(result.error);
+        result.template rethrowUnless<Failure>();
     }
 
     /// The query of the rows shown.
@@ -131,7 +139,7 @@ private:
     }
 
     int page_ = 1;
-    int generation_ = 0;
+    Latest latest_;
     std::optional<Query> shown_;
     Subscription onItems_ = this->items.listen([this] { ++this->revision_; });
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/latest.h"
 #include "core/errors/failure.h"
 #include "core/models/status.h"
 #include "ui/controller.h"
@@ -11,6 +12,10 @@ namespace dg {
 /// A controller that follows its requests in a `Status`.
 class ScreenController : public Controller {
 protected:
+    /// Ends a save of this page: while the page is open it closes with `result`, for whoever opened it; once the user
+    /// has left it, `late` tells them instead, so that what lies behind does not go on without what was saved.
+    void handOver(std::any result, const std::function<void()>& late);
+
     template <class T>
     using Answer = std::optional<detail::Stored<T>>;
 
@@ -35,10 +40,10 @@ private:
     template <class T>
     Task<Answer<T>> follow(std::reference_wrapper<Observable<Status>> status, Task<T> request, bool reports)
     {
-        const int number = ++latest_[&status.get()];
+        const auto ticket = latest_[&status.get()].begin();
         status.get() = Status::loading();
         auto outcome = co_await attempt(std::move(request));
-        if (number != latest_[&status.get()])
+        if (!ticket.isCurrent())
             co_return std::nullopt;
         status.get() = outcome ? Status::success() : Status::error(messageOf(outcome.error));
         if (!outcome && reports)
@@ -46,7 +51,7 @@ private:
         co_return std::move(outcome.value);
     }
 
-    std::map<const void*, int> latest_;
+    std::map<const void*, Latest> latest_;
 };
 
 } // namespace dg

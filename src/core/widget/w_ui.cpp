@@ -25,6 +25,11 @@ QString orDash(const std::optional<QString>& text)
     return text.value_or("-");
 }
 
+QString filledOrDash(const std::optional<QString>& text)
+{
+    return text && !text->isEmpty() ? *text : QString("-");
+}
+
 QString dotted(QStringList parts)
 {
     parts.removeAll(QString());

@@ -9,6 +9,8 @@ namespace dg {
 
 /// "-" for a missing text.
 QString orDash(const std::optional<QString>& text);
+/// "-" for a missing or an empty text.
+QString filledOrDash(const std::optional<QString>& text);
 /// The parts that are not empty, with " · " between them.
 QString dotted(QStringList parts);
 /// For a button's `loading` and the like.

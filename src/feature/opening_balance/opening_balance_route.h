@@ -3,6 +3,8 @@
 #include "repository/r_opening_balance/model/opening_balance_model.h"
 #include "ui/navigator.h"
 
+#include <functional>
+
 namespace dg {
 
 struct OpeningListArgs {
@@ -16,11 +18,15 @@ struct OpeningFormArgs {
     std::optional<OpeningContactModel> contact;
     /// The record to edit; nothing for a new one.
     std::optional<OpeningBalanceModel> openingBalance;
+    /// Where the form was left while it saved.
+    std::function<void()> savedAfterLeaving;
 };
 
 struct OpeningDetailArgs {
     QString id;
     OpeningAccess access;
+    /// Where the page was left while a change ran, and the change then went through.
+    std::function<void()> changedAfterLeaving;
 };
 
 struct OpeningBalanceRoute {

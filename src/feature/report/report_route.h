@@ -20,7 +20,8 @@ struct ReportRoute {
     static RouteList routes();
 
     static Task<> toSales() { return closed(Navigator::push(sales)); }
-    static Task<> toSalesDetail(QString id) { return closed(Navigator::push(salesDetail, std::move(id))); }
+    /// True when the sale was voided there.
+    static Task<bool> toSalesDetail(QString id) { return closedWithTrue(Navigator::push(salesDetail, std::move(id))); }
     static Task<> toFinance() { return closed(Navigator::push(finance)); }
     static Task<> toAnalytics() { return closed(Navigator::push(analytics)); }
     static Task<> toTopProducts() { return closed(Navigator::push(topProducts)); }

@@ -6,6 +6,7 @@ namespace {
 /// A Linux desktop keeps no permissions for a program: it may use what its user may.
 class DesktopPermissions final : public Permissions {
     Task<PermissionStatus> request(Permission) override { return ready(PermissionStatus::granted); }
+    bool openSettings(Permission) override { return false; }
 };
 
 } // namespace

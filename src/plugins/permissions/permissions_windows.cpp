@@ -1,6 +1,8 @@
 #include "plugins/permissions/consent_windows.h"
 #include "plugins/permissions/system_permissions.h"
 
+#include <shellapi.h>
+
 namespace dg {
 namespace {
 
@@ -11,6 +13,16 @@ class PrivacySettings final : public Permissions {
         const bool refused = (permission == Permission::camera && isRefused(L"webcam"))
                              || (permission == Permission::locationWhenInUse && isRefused(L"location"));
         return ready(refused ? PermissionStatus::permanentlyDenied : PermissionStatus::granted);
+    }
+
+    // The settings app is reached by its own scheme, which the web launcher rightly refuses; these addresses are fixed.
+    bool openSettings(Permission permission) override
+    {
+        const wchar_t* page = permission == Permission::camera              ? L"ms-settings:privacy-webcam"
+                              : permission == Permission::locationWhenInUse ? L"ms-settings:privacy-location"
+                                                                            : L"ms-settings:bluetooth";
+        const auto started = ShellExecuteW(nullptr, L"open", page, nullptr, nullptr, SW_SHOWNORMAL);
+        return reinterpret_cast<INT_PTR>(started) > 32;
     }
 };
 

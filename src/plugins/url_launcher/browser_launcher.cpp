@@ -6,9 +6,7 @@ namespace dg {
 
 Task<bool> BrowserLauncher::launch(QUrl url)
 {
-    // The system would as readily run a file or any registered handler.
-    const bool isWeb = url.isValid() && !url.host().isEmpty() && (url.scheme() == "https" || url.scheme() == "http");
-    return ready(isWeb && QDesktopServices::openUrl(url));
+    return ready(isWebAddress(url) && QDesktopServices::openUrl(url));
 }
 
 } // namespace dg

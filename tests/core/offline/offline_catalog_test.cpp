@@ -217,6 +217,30 @@ TEST_F(OfflineCatalogTest, AnOldCopyFirstRefusesAShiftAndThenSelling)
     EXPECT_EQ(catalog->offlineRefusal(), "Data offline lebih dari 72 jam. Sinkronkan dulu sebelum berjualan offline.");
 }
 
+TEST_F(OfflineCatalogTest, AClockMovedBackMakesNoCopyFresh)
+{
+    download();
+    service.inject(Fault::down());
+    const QDateTime synced = QDateTime::fromMSecsSinceEpoch(Clock::nowMs());
+    struct Case {
+        Duration back;
+        CacheAge state;
+    };
+    for (const Case& moved : {Case{2min, CacheAge::fresh}, Case{5min, CacheAge::fresh}, Case{6min, CacheAge::expired},
+                              Case{std::chrono::days(30), CacheAge::expired}}) {
+        clock.set(synced.addMSecs(-moved.back.count()));
+        EXPECT_EQ(catalog->state(), moved.state) << moved.back.count();
+    }
+    EXPECT_EQ(catalog->offlineRefusal(), "Data offline lebih dari 72 jam. Sinkronkan dulu sebelum berjualan offline.");
+    EXPECT_EQ(failureOf(catalog->ensureFreshForShift(store)).message,
+              "Katalog offline lebih dari 24 jam. Perbarui katalog sebelum membuka shift.");
+
+    // A contact made on the clock as it now stands gives the copy an age again.
+    service.recover();
+    await(catalog->refresh(store));
+    EXPECT_EQ(catalog->state(), CacheAge::fresh);
+}
+
 TEST_F(OfflineCatalogTest, AShiftDoesNotRideOnAnotherStoresRefresh)
 {
     await(catalog->load(store));

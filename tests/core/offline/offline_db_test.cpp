@@ -2,7 +2,9 @@
 #include "support/offline_test.h"
 #include "ui/locator.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 namespace dg::test {
 namespace {
@@ -34,7 +36,44 @@ struct OfflineDbTest : OfflineTest {
     }
 
     void reopen(const QString& path) { db = std::make_shared<OfflineDb>(nullptr, DatabaseFactory{path}); }
+
+    /// The services again over `path`, with the old ones and their file closed.
+    void restart(const QString& path)
+    {
+        reopen(path);
+        catalog = std::make_shared<OfflineCatalog>(rOffline, db);
+        sales = std::make_shared<OfflineSales>(db, catalog);
+        worker = std::make_shared<SyncWorker>(
+            rOffline, db, guard, [session = session] { return ready(session->bearer.has_value()); },
+            SyncWorkerOptions{catalog, currentStore});
+        idle();
+    }
+
+    /// Enough of a catalogue that the sales lie in the first half of the file.
+    void pad()
+    {
+        CatalogEntries rows;
+        for (int i = 0; i < 400; ++i)
+            rows.push_back({.id = QString::number(i), .value = dumpJson(Json{{"pad", std::string(500, 'x')}})});
+        await(db->upsertCatalog(store, CatalogKind::variation, rows));
+    }
+
+    /// The files that were set aside in the folder.
+    static QStringList setAside(const QString& folder) { return QDir(folder).entryList({"offline-rusak-*"}); }
+
+    static QString notice(const QString& aside, const QString& carried)
+    {
+        return "Data offline di perangkat ini rusak, jadi file lamanya disimpan sebagai "
+               + QDir::toNativeSeparators(aside) + ", file baru dibuat dan katalog diunduh ulang, dan " + carried + '.';
+    }
 };
+
+void spoil(const QString& path, const std::function<void(QFile&)>& damage)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    damage(file);
+}
 
 TEST_F(OfflineDbTest, NumbersSalesWithoutGapsAndKeepsItsDeviceCode)
 {
@@ -50,7 +89,7 @@ TEST_F(OfflineDbTest, NumbersSalesWithoutGapsAndKeepsItsDeviceCode)
     EXPECT_EQ(await(asked), code);
     EXPECT_TRUE(QRegularExpression("^[A-HJ-NP-Z2-9]{6}$").match(code).hasMatch());
 
-    reopen(folder.path());
+    restart(folder.path());
     EXPECT_EQ(await(db->deviceCode()), code);
     EXPECT_EQ(await(enqueue("c")).offlineNo, "3");
     EXPECT_EQ(ids(), QStringList({"c", "b", "a"}));
@@ -116,6 +155,17 @@ TEST_F(OfflineDbTest, AWriteThatFailsHalfwayLeavesNothingOfTheSale)
     EXPECT_TRUE(sell("a").offlineNo.endsWith("-000001"));
 }
 
+TEST_F(OfflineDbTest, NoOtherProgramCanShortenWhatTheFileNeedsUnderIt)
+{
+    await(enqueue("a"));
+    const QString index = folder.filePath("offline.db-shm");
+    EXPECT_FALSE(QFile::exists(index));
+    // Were the log's index mapped from that file, the next write would end the program with a bus error.
+    QFile(index).resize(0);
+    await(enqueue("b"));
+    EXPECT_EQ(ids(), (QStringList{"b", "a"}));
+}
+
 TEST_F(OfflineDbTest, TheLockRefusesForUnsentSalesAndForAFileThatCannotBeRead)
 {
     EXPECT_EQ(await(OfflineLock::unsent()), 0);
@@ -127,21 +177,108 @@ TEST_F(OfflineDbTest, TheLockRefusesForUnsentSalesAndForAFileThatCannotBeRead)
         OfflineLock::message(await(OfflineLock::unsent()), "keluar"),
         "Masih ada 2 transaksi offline yang belum tersinkron. Sinkronkan dulu, atau ekspor cadangan antrean, sebelum keluar.");
 
+    // Its folder cannot be made.
     const QTemporaryDir other;
-    QFile damaged(other.filePath("offline.db"));
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write(QByteArray(8192, 'x'));
-    damaged.close();
-    // The second is a folder that cannot be made.
-    for (const QString& path : {other.path(), damaged.fileName()}) {
-        reopen(path);
-        Locator::clear();
-        put<OfflineDb>(db);
-        EXPECT_EQ(failureOf(enqueue("c")).message, databaseText);
-        EXPECT_EQ(OfflineLock::message(await(OfflineLock::unsent()), "keluar"),
-                  "Antrean transaksi offline tidak bisa dibaca. keluar ditunda agar tidak ada penjualan yang hilang.");
+    QFile occupied(other.filePath("offline.db"));
+    ASSERT_TRUE(occupied.open(QIODevice::WriteOnly));
+    occupied.close();
+    reopen(occupied.fileName());
+    Locator::clear();
+    put<OfflineDb>(db);
+    EXPECT_EQ(failureOf(enqueue("c")).message, databaseText);
+    EXPECT_EQ(OfflineLock::message(await(OfflineLock::unsent()), "keluar"),
+              "Antrean transaksi offline tidak bisa dibaca. keluar ditunda agar tidak ada penjualan yang hilang.");
+}
+
+TEST_F(OfflineDbTest, ADamagedFileIsSetAsideAndWhatCanBeReadOfItCarriedOver)
+{
+    struct Damage {
+        const char* name;
+        std::function<void(QFile&)> spoil;
+        bool readable;
+    };
+    const std::vector<Damage> damages = {
+        {"emptied", [](QFile& file) { file.write(QByteArray(int(file.size()), '\0')); }, false},
+        {"cut in half", [](QFile& file) { file.resize(file.size() / 2); }, true},
+        {"random bytes inside",
+         [](QFile& file) {
+             QRandomGenerator noise(15);
+             QByteArray bytes(int(file.size() / 4), '\0');
+             noise.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+             file.seek(file.size() / 2);
+             file.write(bytes);
+         },
+         true},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const QTemporaryDir place;
+        reopen(place.path());
+        await(enqueue("a", {{"v", 2}}));
+        await(enqueue("b"));
+        await(enqueue("settled"));
+        await(db->markResult("b", OutboxStatus::failed));
+        await(db->markResult("settled", OutboxStatus::synced));
+        await(
+            db->upsertCatalog(store, CatalogKind::offlineCustomer, {{.id = "bu-ani", .value = R"({"id": "bu-ani"})"}}));
+        pad();
+        const QString code = await(db->deviceCode());
+        db = nullptr;
+        idle();
+        spoil(place.filePath("offline.db"), damage.spoil);
+        const qint64 size = QFileInfo(place.filePath("offline.db")).size();
+
+        reopen(place.path());
+        EXPECT_EQ(await(db->unsentCount()), damage.readable ? 2 : 0);
+        ASSERT_EQ(setAside(place.path()),
+                  QStringList{"offline-rusak-" + Clock::now().toString("yyyyMMdd-HHmmss") + ".db"});
+        const QString aside = place.filePath(setAside(place.path()).front());
+        EXPECT_EQ(QFileInfo(aside).size(), size);
+        const auto warnings = await(db->conflicts());
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_EQ(warnings.front().message,
+                  notice(aside, damage.readable ? "2 transaksi yang belum terkirim sudah dipindahkan ke file baru"
+                                                : "tidak ada transaksi belum terkirim yang terbaca darinya"));
+        EXPECT_TRUE(await(db->catalog(store, CatalogKind::variation)).empty());
+        if (damage.readable) {
+            EXPECT_EQ(ids(), (QStringList{"settled", "b", "a"}));
+            EXPECT_EQ(await(db->outboxRow("b"))->status, OutboxStatus::failed);
+            EXPECT_EQ(await(db->unsentStock(store))["v"], 3);
+            EXPECT_TRUE(await(db->catalogById(store, CatalogKind::offlineCustomer, "bu-ani")));
+            EXPECT_EQ(await(db->deviceCode()), code);
+            EXPECT_EQ(await(enqueue("c")).offlineNo, "4");
+        } else {
+            EXPECT_NE(await(db->deviceCode()), code);
+            EXPECT_EQ(await(enqueue("c")).offlineNo, "1");
+        }
+
+        // The new file is sound, and is not set aside again.
+        reopen(place.path());
+        EXPECT_EQ(await(db->unsentCount()), damage.readable ? 3 : 1);
+        EXPECT_EQ(setAside(place.path()).size(), 1);
     }
-    EXPECT_EQ(damaged.size(), 8192);
+}
+
+TEST_F(OfflineDbTest, ACarriedSaleIsSentOnceUnderItsOwnNumber)
+{
+    const QTemporaryDir place;
+    restart(place.path());
+    download();
+    const OutboxRow sold = sell("kept");
+    pad();
+    restart(folder.path());
+    EXPECT_FALSE(QFile::exists(place.filePath("offline.db-wal")));
+    spoil(place.filePath("offline.db"), [](QFile& file) { file.resize(file.size() / 2); });
+
+    restart(place.path());
+    EXPECT_EQ(await(db->outboxRow("kept"))->offlineNo, sold.offlineNo);
+    EXPECT_EQ(await(worker->runSync()), 1);
+    EXPECT_EQ(await(worker->runSync()), 0);
+    EXPECT_EQ(await(db->outboxRow("kept"))->status, OutboxStatus::synced);
+    EXPECT_EQ(remote().ledger.sales.size(), 1);
+    const auto sent = service.requests("/transactions/sync");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.front().json()["transactions"][0]["offline_no"], sold.offlineNo.toStdString());
 }
 
 } // namespace

@@ -6,16 +6,6 @@ namespace dg {
 
 using namespace ui;
 
-namespace {
-
-Task<> send(std::shared_ptr<CAttendanceMain> c, RouteRef dialog)
-{
-    if (co_await c->submitEarlyOut())
-        dialog->close();
-}
-
-} // namespace
-
 void DAttendanceEarlyOut::show(const std::shared_ptr<CAttendanceMain>& c)
 {
     showDialog({.width = 468}, [c](const RouteRef& dialog) {
@@ -28,7 +18,7 @@ void DAttendanceEarlyOut::show(const std::shared_ptr<CAttendanceMain>& c)
                                               .maxLines = 3}),
                           {textButton({.label = "Batal", .onTap = [dialog] { dialog->close(); }}),
                            WButton({.label = "Kirim",
-                                    .onTap = [c, dialog] { send(c, dialog); },
+                                    .onTap = [c, dialog] { closeWhenDone(c->submitEarlyOut(), dialog); },
                                     .loading = whileLoading(c->earlyOutStatus),
                                     .height = 40})});
     });

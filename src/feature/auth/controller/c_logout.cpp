@@ -19,9 +19,16 @@ Task<> CLogout::logout()
     if (status->isLoading())
         co_return;
     status = Status::loading();
-    if (const auto reason = co_await blockReason()) {
-        status = Status::error(*reason);
-        WSnackBar::show(reason, WSnackBarType::warning);
+    auto reason = co_await attempt(blockReason());
+    if (!reason) {
+        // The outbox could not be asked: better to stay signed in than to lose what it holds.
+        status = Status::error(messageOf(reason.error));
+        WSnackBar::show(status->message(), WSnackBarType::danger);
+        co_return;
+    }
+    if (*reason) {
+        status = Status::error(**reason);
+        WSnackBar::show(*reason, WSnackBarType::warning);
         co_return;
     }
     // Signing out on this device must not wait for the service: without it the session ends all the same.

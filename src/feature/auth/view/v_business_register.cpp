@@ -54,11 +54,15 @@ QWidget* pickerFieldOf(const PickerSetup& setup)
         return QString("%1|%2|%3").arg(chosen ? chosen->id : "").arg((*setup.options)().size()).arg(setup.enabled());
     };
     return keyed(key, [setup](const QString&) {
-        auto* trailing = when(setup.loading, [] { return spinner({.size = 16, .stroke = 2}); });
+        // The spinner stands in the chevron's place: a field that loads cannot be opened yet.
+        auto* trailing = when(
+            setup.loading, [] { return spinner({.size = 16, .stroke = 2}); },
+            [] { return icon(icons::expandMore, 22); });
         return pickerField({.id = setup.id,
                             .hint = setup.hint(),
                             .value = [setup] { return (*setup.chosen)() ? (*setup.chosen)()->name : QString(); },
                             .icon = setup.icon,
+                            .trailing = {},
                             .suffix = trailing,
                             .onTap =
                                 [setup] {

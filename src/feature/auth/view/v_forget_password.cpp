@@ -48,7 +48,7 @@ QWidget* resetForm(const std::shared_ptr<CResetPassword>& c)
                        {.id = "reset.confirm",
                         .label = "Konfirmasi Kata Sandi",
                         .icon = icons::lock.outlined(),
-                        .validator = [c](const QString& value) { return Validation::password(c->password(), value); },
+                        .validator = [c](const QString& value) { return Validation::password(value, c->password()); },
                         .obscure = true,
                         .onSubmit = [c](const QString&) { c->onSubmit(); }}),
              WButton({.id = "reset.submit",

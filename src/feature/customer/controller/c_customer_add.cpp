@@ -34,7 +34,7 @@ Task<bool> CCustomerAdd::onSave()
 {
     if (saveStatus->isLoading() || !formKey.validate() || !co_await submit(saveStatus, store(param())))
         co_return false;
-    route()->close(true);
+    handOver(true, savedAfterLeaving);
     co_return true;
 }
 

@@ -25,6 +25,7 @@ public:
     TextController addressText;
     Observable<CustomerGender> gender{CustomerGender::pria};
     Observable<Status> saveStatus;
+    std::function<void()> savedAfterLeaving;
 
 private:
     Task<> store(EnCreateCustomerParam customer);

@@ -12,7 +12,7 @@ void CCustomerList::onSearch()
 
 Task<> CCustomerList::onAdd()
 {
-    if (co_await CustomerRoute::toAdd())
+    if (co_await CustomerRoute::toAdd({reloadWhenSaved()}))
         refreshList();
 }
 

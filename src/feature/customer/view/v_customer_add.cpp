@@ -2,6 +2,7 @@
 
 #include "core/widget/kit.h"
 #include "feature/customer/controller/c_customer_add.h"
+#include "feature/customer/customer_route.h"
 #include "feature/customer/widget/w_labeled.h"
 
 namespace dg {
@@ -49,6 +50,7 @@ QWidget* customerForm(const std::shared_ptr<CCustomerAdd>& c)
 QWidget* VCustomerAdd::build()
 {
     const auto c = putOwn<CCustomerAdd>();
+    c->savedAfterLeaving = route()->argument<CustomerAddArgs>().value_or(CustomerAddArgs()).savedAfterLeaving;
     return WFormPage("Tambah Pelanggan", [c] { return customerForm(c); });
 }
 

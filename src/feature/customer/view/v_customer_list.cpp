@@ -43,7 +43,9 @@ QWidget* customerTile(const CrmCustomerModel& customer)
     const QString details = dotted({customer.phone.orEmpty(), customer.levelName.orEmpty()});
     auto* lines = column({.gap = 2}, {text(orDash(customer.name), {.size = 15, .weight = 700, .maxLines = 1}),
                                       caption(details.isEmpty() ? "-" : details, 1)});
-    return WPanel({.padding = {14, 12}, .onTap = customer.id ? [customer] { showActions(customer); } : Action()},
+    // An empty id would narrow the old receivables to nobody, and so list everybody's.
+    const bool known = !customer.id.orEmpty().isEmpty();
+    return WPanel({.padding = {14, 12}, .onTap = known ? [customer] { showActions(customer); } : Action()},
                   row({.gap = 12}, {avatar(customer.name.orEmpty()), expanded(lines),
                                     customer.isDefault.orEmpty() ? WPill("Default", WTone::primary) : nullptr}));
 }

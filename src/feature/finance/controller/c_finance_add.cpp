@@ -34,7 +34,7 @@ Task<bool> CFinanceAdd::onSave()
     if (!answer)
         co_return false;
     WSnackBar::show(answer->message.value_or("Catatan tersimpan"), WSnackBarType::success);
-    route()->close(true);
+    handOver(true, savedAfterLeaving);
     co_return true;
 }
 

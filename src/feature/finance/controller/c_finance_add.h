@@ -29,6 +29,7 @@ public:
     Observable<std::vector<PaymentMethodModel>> payments;
     Observable<Status> paymentsStatus;
     Observable<Status> saveStatus;
+    std::function<void()> savedAfterLeaving;
 
 private:
     std::shared_ptr<RFinance> rFinance_ = find<RFinance>();

@@ -16,7 +16,6 @@ void CFinanceList::onChangeRange(DateRange chosen)
 
 void CFinanceList::onSearch()
 {
-    submitted_ = search.trimmed();
     refreshList();
 }
 

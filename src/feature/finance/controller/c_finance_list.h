@@ -20,11 +20,11 @@ public:
     Observable<std::optional<FinanceType>> type;
 
 private:
-    FinanceQuery query() const override { return {.range = range(), .text = submitted_, .type = type()}; }
+    // What stands in the field, submitted or not: a new filter or a pull searches for it too.
+    FinanceQuery query() const override { return {.range = range(), .text = search.trimmed(), .type = type()}; }
     Task<PageResult<FinanceModel>> fetchPage(FinanceQuery query, int page) override;
 
     std::shared_ptr<RFinance> rFinance_ = find<RFinance>();
-    QString submitted_;
 };
 
 } // namespace dg

@@ -11,6 +11,11 @@ namespace {
 
 class DVAddFinance final : public View {
 public:
+    explicit DVAddFinance(std::function<void()> savedAfterLeaving)
+    {
+        c_->savedAfterLeaving = std::move(savedAfterLeaving);
+    }
+
     QWidget* build() override
     {
         const auto c = c_;
@@ -34,7 +39,7 @@ public:
                                                  .label = "Nominal",
                                                  .prefix = "Rp ",
                                                  .validator = Validation::amount,
-                                                 .digitsOnly = true});
+                                                 .formatter = groupThousands});
         auto* shift = switchTile({.id = "financeAdd.shift",
                                   .title = "Catat ke shift kasir",
                                   .subtitle = "Butuh opsi shift aktif di toko dan shift yang sedang buka",
@@ -112,9 +117,10 @@ private:
 
 } // namespace
 
-Task<bool> DAddFinance::show()
+Task<bool> DAddFinance::show(std::function<void()> savedAfterLeaving)
 {
-    return closedWithTrue(showSheet({.width = 560}, [](const RouteRef&) { return view<DVAddFinance>(); }));
+    return closedWithTrue(showSheet(
+        {.width = 560}, [savedAfterLeaving](const RouteRef&) { return view<DVAddFinance>(savedAfterLeaving); }));
 }
 
 } // namespace dg

@@ -19,10 +19,7 @@ QWidget* entryTile(const FinanceModel& entry)
                {text(orDash(entry.name), {.weight = 700, .maxLines = 1}),
                 caption(orDash(entry.category.orEmpty().name) + " · " + orDash(entry.paymentMethod.orEmpty().name), 1),
                 text(Formatter::dateText(entry.date, true), {.size = 12, .color = colors::muted, .maxLines = 1})});
-    // No sign before the dash of a missing amount.
-    const Formatter::Amount money(entry.amount);
-    const QString sign = !money.value ? "" : isIncome ? "+" : "-";
-    auto* amount = text(sign + Formatter::currency(money),
+    auto* amount = text(QString(isIncome ? "+" : "-") + Formatter::currency(entry.amount),
                         {.size = 15, .weight = 700, .color = tone.foreground, .align = Qt::AlignRight, .fit = true});
     return WPanel(
         {.padding = {14, 12}},
@@ -50,7 +47,7 @@ QWidget* filters(const std::shared_ptr<CFinanceList>& c)
 
 Task<> addEntry(std::shared_ptr<CFinanceList> c)
 {
-    if (co_await DAddFinance::show())
+    if (co_await DAddFinance::show(c->reloadWhenSaved()))
         c->refreshList();
 }
 

@@ -1,7 +1,6 @@
 #include "feature/main/controller/c_scan_barcode.h"
 
 #include "core/app_environment.h"
-#include "feature/other/open_external.h"
 
 namespace dg {
 
@@ -36,10 +35,11 @@ std::optional<QString> CScanBarcode::onDetect(const std::vector<std::optional<QS
 
 void CScanBarcode::openSettings()
 {
-    if (settings)
+    if (settings) {
         settings();
-    else
-        openExternal(QUrl("ms-settings:privacy-webcam"));
+    } else if (const auto permissions = find<AppEnvironment>()->plugins.permissions) {
+        permissions->openSettings(Permission::camera);
+    }
 }
 
 } // namespace dg

@@ -52,7 +52,7 @@ Task<> CMain::setToken(QString token)
 {
     // Rows left by an earlier user would be paired with this token after a restart.
     co_await db->deleteAccount();
-    ++context_;
+    context_.supersede();
     co_await tokens_->write(token);
 }
 
@@ -73,7 +73,7 @@ Task<> CMain::chooseStore(StoreModel chosen)
 void CMain::setStore(std::optional<StoreModel> next)
 {
     if (!next || next->id.plain() != storeId()) {
-        ++context_;
+        context_.supersede();
         // One store's shift must never stand on another's sales, not even when the next load fails.
         setting = std::nullopt;
         shiftState = ShiftState::unknown;
@@ -104,17 +104,17 @@ Task<> CMain::loadOffline()
 
 Task<> CMain::loadSetting()
 {
-    const int context = context_;
+    const auto context = context_.now();
     const auto answer = co_await attempt(find<RPos>()->getSettingPos());
-    if (context == context_)
+    if (context.isCurrent())
         setting = answer.value;
 }
 
 Task<> CMain::loadShift()
 {
-    const int context = context_;
+    const auto context = context_.now();
     auto summary = co_await attempt(find<RPos>()->getShiftSummary());
-    if (context != context_)
+    if (!context.isCurrent())
         co_return;
 
     const auto failure = summary.failedWith<Failure>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/latest.h"
 #include "base/observable.h"
 #include "core/api/api_session.h"
 #include "repository/r_auth/model/user_model.h"
@@ -56,7 +57,7 @@ private:
     std::function<void()> onSessionEnded_;
     std::shared_ptr<TokenStorage> tokens_;
     /// Changes with the user and the store, so that an answer for an earlier one can be told and dropped.
-    int context_ = 0;
+    Latest context_;
 };
 
 } // namespace dg

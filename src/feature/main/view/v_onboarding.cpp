@@ -95,11 +95,14 @@ QWidget* slide(const std::shared_ptr<COnBoarding>& c, int position)
 {
     const OnboardingSlide& content = c->texts.slides.at(std::size_t(position));
     auto* scene = new WOnboardingScene(content.scene, [c, position] { return c->index() == position; }, 360);
-    return box({.padding = {24, 0}, .align = Qt::AlignVCenter},
-               column({.align = Align::center},
-                      {scene, space(24), text(content.title, {.size = 24, .weight = 800, .align = Qt::AlignHCenter}),
-                       space(10), text(content.body, {.size = 16, .color = colors::muted, .align = Qt::AlignHCenter}),
-                       space(8)}));
+    // A short window scrolls the slide rather than cutting off its text.
+    return scrollView(
+        {.padding = {24, 0}},
+        box({.align = Qt::AlignVCenter},
+            column({.align = Align::center},
+                   {scene, space(24), text(content.title, {.size = 24, .weight = 800, .align = Qt::AlignHCenter}),
+                    space(10), text(content.body, {.size = 16, .color = colors::muted, .align = Qt::AlignHCenter}),
+                    space(8)})));
 }
 
 /// Wide and in the brand colour for the current slide; it changes over 220 ms.

@@ -103,7 +103,7 @@ QWidget* VProductDetail::build()
     auto* info = WSection("Informasi",
                           {WInfoRow("Nama produk", orDash(stock.product ? stock.product->name.plain() : std::nullopt)),
                            variation.isEmpty() ? nullptr : WInfoRow("Varian", variation),
-                           WInfoRow("Kategori", orDash(category)), WInfoRow("Satuan dasar", orDash(unit))});
+                           WInfoRow("Kategori", filledOrDash(category)), WInfoRow("Satuan dasar", filledOrDash(unit))});
     auto* notice =
         out ? WPanel({.color = colors::dangerTint},
                      row({.gap = 12, .align = Align::start},

@@ -94,9 +94,11 @@ double textWidth(const QString& text, double size, int weight)
 }
 
 void drawText(QPainter& p, const QRectF& rect, const QString& text, double size, int weight, QColor color,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, double letterSpacing = 0)
 {
-    p.setFont(font(size, weight));
+    QFont shape = font(size, weight);
+    shape.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    p.setFont(shape);
     p.setPen(color);
     p.drawText(rect, int(align), text);
 }
@@ -227,10 +229,11 @@ void shopPicture(QPainter& p, const QRectF& box, double progress)
 
     const double radius = w / 12;
     for (int i = 0; i < 6; ++i) {
-        const double drop = easeOutBack(clamp01(6 * progress - i));
-        const double side = 0.7 * 0.26 * h * drop;
-        if (side <= 0)
+        // Tested before the curve, which gives a hair above 0 at 0 and would draw the bottom of a scallop not yet out.
+        const double share = clamp01(6 * progress - i);
+        if (share <= 0)
             continue;
+        const double side = 0.7 * 0.26 * h * easeOutBack(share);
         const double left = box.left() + i * w / 6;
         const double top = box.top() + 0.14 * h;
         QPainterPath scallop;
@@ -330,7 +333,7 @@ void barcodePicture(QPainter& p, const QRectF& box, QColor color)
 void welcome(QPainter& p, double t)
 {
     const QRectF shop(70, 62, 180, 168);
-    if (const double shown = step(t, 0, 0.2, linear); shown > 0) {
+    if (const double shown = step(t, 0, 0.2); shown > 0) {
         p.save();
         p.setOpacity(shown);
         const double scale = 0.7 + 0.3 * easeOutBack(step(t, 0, 0.35, linear));
@@ -394,7 +397,7 @@ void cashier(QPainter& p, double t)
     rise(p, step(t, 0.62, 0.86), 0, -46, [&] {
         card(p, receipt, 6);
         const double left = receipt.left() + 10;
-        drawText(p, QRectF(left, receipt.top() + 10, 92, 13), "S T R U K", 10, 800, onSurface, Qt::AlignCenter);
+        drawText(p, QRectF(left, receipt.top() + 10, 92, 13), "STRUK", 10, 800, onSurface, Qt::AlignCenter, 1.5);
         double y = receipt.top() + 10 + 13 + 8;
         for (const double width : {80.0, 62.0, 72.0}) {
             bar(p, {left, y}, width, false);

@@ -28,7 +28,9 @@ QWidget* warnings(const Queue& c)
         return tile({.leading = entry.seen ? WIconBadge(icons::info.outlined(), WTone::neutral)
                                            : WIconBadge(icons::warningAmber, WTone::warning),
                      .title = entry.offlineNo,
-                     .subtitle = entry.message});
+                     .subtitle = entry.message,
+                     // A warning says what to do, and where: cut short, it says neither.
+                     .subtitleLines = 0});
     };
     return column({.gap = 8}, {WSectionHeader("Peringatan sinkron (" + QString::number(unseen) + " baru)",
                                               "Tandai dibaca", [c] { c->markReviewed(); }),

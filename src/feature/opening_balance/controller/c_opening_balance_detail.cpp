@@ -21,7 +21,15 @@ Task<> COpeningBalanceDetail::load()
 
 Task<> COpeningBalanceDetail::edit()
 {
-    if (co_await OpeningBalanceRoute::toForm({.kind = record().kind, .openingBalance = record()})) {
+    const auto savedAfterLeaving = [detail = std::weak_ptr(share(this))] {
+        if (const auto self = detail.lock()) {
+            self->noteChange();
+            if (self->route()->isOpen())
+                self->load();
+        }
+    };
+    if (co_await OpeningBalanceRoute::toForm(
+            {.kind = record().kind, .openingBalance = record(), .savedAfterLeaving = savedAfterLeaving})) {
         changed_ = true;
         co_await load();
     }
@@ -43,7 +51,7 @@ Task<bool> COpeningBalanceDetail::change(Task<OpeningBalanceDetailResponse> requ
     if (!answer)
         co_return false;
     data = answer;
-    changed_ = true;
+    noteChange();
     WSnackBar::show(answer->message.value_or(successText), WSnackBarType::success);
     co_return true;
 }
@@ -57,8 +65,16 @@ Task<bool> COpeningBalanceDetail::remove()
         co_return false;
     changed_ = true;
     WSnackBar::show(message->value_or("Saldo awal dihapus."), WSnackBarType::success);
-    route()->close(changed_);
+    handOver(true, changedAfterLeaving_);
     co_return true;
+}
+
+void COpeningBalanceDetail::noteChange()
+{
+    changed_ = true;
+    // The list had its answer when the page closed, before this change.
+    if (!route()->isOpen() && changedAfterLeaving_)
+        changedAfterLeaving_();
 }
 
 Task<PaymentMethods> COpeningBalanceDetail::paymentMethods()

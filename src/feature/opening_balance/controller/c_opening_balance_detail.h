@@ -11,7 +11,9 @@ namespace dg {
 /// However its page is left, the list is told whether anything changed.
 class COpeningBalanceDetail final : public ScreenController {
 public:
-    explicit COpeningBalanceDetail(const OpeningDetailArgs& args) : id(args.id), access(args.access) {}
+    explicit COpeningBalanceDetail(const OpeningDetailArgs& args)
+        : id(args.id), access(args.access), changedAfterLeaving_(args.changedAfterLeaving)
+    {}
 
     void onInit() override;
     Task<> load();
@@ -38,11 +40,13 @@ public:
 
 private:
     Task<bool> change(Task<OpeningBalanceDetailResponse> request, QString successText);
+    void noteChange();
 
     std::shared_ptr<ROpeningBalance> repository_ = find<ROpeningBalance>();
     std::shared_ptr<RFinance> rFinance_ = find<RFinance>();
     Observable<Status> action_;
     bool changed_ = false;
+    std::function<void()> changedAfterLeaving_;
 };
 
 } // namespace dg

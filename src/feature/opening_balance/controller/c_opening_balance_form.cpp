@@ -20,7 +20,8 @@ std::optional<QDate> dayOf(const std::optional<QString>& text)
 COpeningBalanceForm::COpeningBalanceForm(const OpeningFormArgs& args)
     : kind(args.openingBalance ? args.openingBalance->kind : args.kind),
       contactFixed(args.contact || args.openingBalance),
-      contact(args.contact)
+      contact(args.contact),
+      savedAfterLeaving_(args.savedAfterLeaving)
 {
     if (const auto& record = args.openingBalance) {
         editedId_ = record->id;
@@ -98,7 +99,7 @@ Task<std::optional<OpeningBalanceModel>> COpeningBalanceForm::save()
         co_return std::nullopt;
     WSnackBar::show(answer->message.value_or(isEditing() ? "Saldo awal diubah." : "Saldo awal dicatat."),
                     WSnackBarType::success);
-    route()->close(answer->openingBalance);
+    handOver(answer->openingBalance, savedAfterLeaving_);
     co_return answer->openingBalance;
 }
 

@@ -47,6 +47,7 @@ private:
 
     std::shared_ptr<ROpeningBalance> repository_ = find<ROpeningBalance>();
     std::optional<QString> editedId_;
+    std::function<void()> savedAfterLeaving_;
 };
 
 } // namespace dg

@@ -31,25 +31,26 @@ void COpeningBalanceList::changeStatus(OpeningStatusFilter chosen)
 
 void COpeningBalanceList::onSearch()
 {
-    submitted_ = search.trimmed();
     refreshList();
 }
 
 Task<> COpeningBalanceList::onAdd()
 {
-    if (co_await OpeningBalanceRoute::toForm({.kind = kind(), .contact = contact}) && access->view)
+    if (co_await OpeningBalanceRoute::toForm(
+            {.kind = kind(), .contact = contact, .savedAfterLeaving = reloadWhenSaved()})
+        && access->view)
         refreshList();
 }
 
 Task<> COpeningBalanceList::onOpen(QString id)
 {
-    if (co_await OpeningBalanceRoute::toDetail({std::move(id), access()}))
+    if (co_await OpeningBalanceRoute::toDetail({std::move(id), access(), reloadWhenSaved()}))
         refreshList();
 }
 
 OpeningBalanceQuery COpeningBalanceList::query() const
 {
-    return {.kind = kind(), .status = statusFilter(), .contact = contact ? contact->id : "", .search = submitted_};
+    return {.kind = kind(), .status = statusFilter(), .contact = contact ? contact->id : "", .search = search()};
 }
 
 Task<PageResult<OpeningBalanceModel>> COpeningBalanceList::fetchPage(OpeningBalanceQuery query, int page)

@@ -36,7 +36,6 @@ private:
     void onRowsDropped() override { summary = OpeningSummaryModel(); }
 
     std::shared_ptr<ROpeningBalance> repository_ = find<ROpeningBalance>();
-    QString submitted_;
 };
 
 } // namespace dg

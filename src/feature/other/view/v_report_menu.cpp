@@ -73,8 +73,8 @@ QWidget* groupTiles(const Group& group, int columns)
     Children tiles;
     for (const Entry& entry : group.second)
         tiles.push_back(reportTile(entry));
-    return column({.gap = 10}, {text(group.first.toUpper(), {.size = 12, .weight = 700, .color = colors::muted}),
-                                WGrid(columns, 10, tiles)});
+    return column({.gap = 10},
+                  {text(group.first, {.size = 12, .weight = 700, .color = colors::muted}), WGrid(columns, 10, tiles)});
 }
 
 } // namespace

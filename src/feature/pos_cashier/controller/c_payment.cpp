@@ -164,7 +164,7 @@ QString CPayment::cartSignature() const
 void CPayment::schedule()
 {
     feeTimer_.stop();
-    ++feeSeq_;
+    fees_.supersede();
     if (!withFee(selected()))
         return;
     feeStatus = Status::loading();
@@ -182,10 +182,10 @@ Task<> CPayment::refreshFee()
 
 Task<> CPayment::refreshFeeFor(std::optional<PosPaymentModel> method, QString paid)
 {
-    const int number = ++feeSeq_;
+    const auto ticket = fees_.begin();
     const EnPricingPreviewParam request = paramFor(method, paid);
     auto answer = co_await attempt(pricing_->preview(request));
-    if (number != feeSeq_)
+    if (!ticket.isCurrent())
         co_return;
     if (answer) {
         fee = std::move(*answer);
@@ -383,16 +383,9 @@ Task<std::optional<SaleResult>> CPayment::payOffline(Tap tap, PricingPreviewResu
     if (!stored)
         co_return refused(messageOf(stored.error), WSnackBarType::danger);
 
-    completed(tap);
-    offlineRow = *stored;
-    const QString message = "Tersimpan offline " + stored->offlineNo + ". Dikirim otomatis saat server kembali.";
-    SaleResult sale{.message = message};
-    result = sale;
-    payStatus = Status::success(message);
-    oCashier->finishSale();
-    if (worker_)
-        worker_->poke();
-    co_return sale;
+    const QString number = stored->offlineNo;
+    co_return storedAs(tap, std::move(*stored),
+                       "Tersimpan offline " + number + ". Dikirim otomatis saat server kembali.");
 }
 
 Task<OutboxRow> CPayment::storeOffline(Tap tap, PricingPreviewResult price, QString storeId, QString clientId)
@@ -427,8 +420,7 @@ Task<std::optional<OutboxRow>> CPayment::queued(QString key)
         co_return std::nullopt;
     auto row = co_await attempt(offline_->db->outboxRow(key));
     if (!row) {
-        if (!row.failedWith<Failure>())
-            std::rethrow_exception(row.error);
+        row.rethrowUnless<Failure>();
         co_return std::nullopt;
     }
     co_return std::move(*row);
@@ -436,8 +428,14 @@ Task<std::optional<OutboxRow>> CPayment::queued(QString key)
 
 std::optional<SaleResult> CPayment::alreadyStored(Tap tap, OutboxRow row)
 {
+    const QString number = row.offlineNo;
+    return storedAs(tap, std::move(row),
+                    "Penjualan ini sudah tersimpan (" + number + "); status diperbarui lewat sinkron.");
+}
+
+SaleResult CPayment::storedAs(const Tap& tap, OutboxRow row, const QString& message)
+{
     completed(tap);
-    const QString message = "Penjualan ini sudah tersimpan (" + row.offlineNo + "); status diperbarui lewat sinkron.";
     offlineRow = std::move(row);
     SaleResult sale{.message = message};
     result = sale;

@@ -98,6 +98,8 @@ private:
     Task<OutboxRow> storeOffline(Tap tap, PricingPreviewResult priced, QString storeId, QString clientId);
     Task<std::optional<OutboxRow>> queued(QString key);
     std::optional<SaleResult> alreadyStored(Tap tap, OutboxRow row);
+    /// Ends a payment whose sale the outbox holds.
+    SaleResult storedAs(const Tap& tap, OutboxRow row, const QString& message);
     void completed(const Tap& tap, const std::optional<SaleResult>& sale = {});
     std::optional<SaleResult> refused(const QString& message, WSnackBarType type);
     void refreshCatalog();
@@ -108,7 +110,7 @@ private:
     std::shared_ptr<PricingPreview> pricing_;
     std::shared_ptr<RPos> rPos_;
     std::shared_ptr<SyncWorker> worker_;
-    int feeSeq_ = 0;
+    Latest fees_;
     Observable<int> soldAnew_;
     Subscription restored_;
     std::optional<QString> feeSignature_;

@@ -54,7 +54,7 @@ QString previewFailureOf(const std::exception_ptr& error)
 CPosCashier::CPosCashier(CPosCashierOptions options)
     : PagedList(20),
       pendingSale{CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid))},
-      pendingHold{CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid))},
+      holdKey{CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid))},
       rPos(options.rPos ? options.rPos : find<RPos>()),
       oMain(options.oMain ? options.oMain : find<CMain>()),
       pricing(options.pricing ? options.pricing : find<PricingPreview>()),
@@ -147,7 +147,7 @@ void CPosCashier::onSubmitSearch(QString text)
 
 Task<> CPosCashier::onSearch(QString text)
 {
-    const int number = ++suggestSeq_;
+    const auto ticket = suggestions_.begin();
     const QString typed = text.trimmed();
     if (typed.isEmpty()) {
         suggestions = std::vector<SuggestionModel>();
@@ -158,11 +158,10 @@ Task<> CPosCashier::onSearch(QString text)
     own.name = typed;
     suggestions = std::vector{own};
     auto answer = co_await attempt(rPos->getSuggestion(typed));
-    if (number != suggestSeq_)
+    if (!ticket.isCurrent())
         co_return;
     if (!answer) {
-        if (!answer.failedWith<Failure>())
-            std::rethrow_exception(answer.error);
+        answer.rethrowUnless<Failure>();
         co_return;
     }
     std::vector rows{own};
@@ -287,8 +286,7 @@ Task<std::optional<bool>> CPosCashier::addByBarcode(QString text)
         co_await attempt(*before);
     auto found = co_await attempt(std::move(lookup));
     if (!found) {
-        if (!found.failedWith<Failure>())
-            std::rethrow_exception(found.error);
+        found.rethrowUnless<Failure>();
         co_return std::nullopt;
     }
     if (!*found)
@@ -390,7 +388,7 @@ Task<> CPosCashier::loadDefaultCustomer()
             // A restored cart that was being paid or held stays the cart of that attempt.
             const QString before = currentParam().signature();
             customer = defaultCustomer_;
-            for (PendingSale* attempt : {&pendingSale, &pendingHold})
+            for (PendingSale* attempt : {&pendingSale, &holdKey})
                 if (attempt->pendingKey && attempt->pendingCart == before)
                     attempt->pendingCart = currentParam().signature();
         }
@@ -405,7 +403,7 @@ Task<> CPosCashier::saveLocalCart(bool surely)
     const auto store = oMain->storeId();
     if (!store)
         co_return;
-    const int number = ++saveSeq_;
+    const auto ticket = saves_.begin();
     try {
         if (cart().empty() && !parentBillId()) {
             co_await oMain->db->deleteCart(*store);
@@ -414,7 +412,7 @@ Task<> CPosCashier::saveLocalCart(bool surely)
         // Written off the UI thread: a long cart would otherwise hold up the next scan.
         const QByteArray document = co_await Worker::shared().run(
             [lines = cart(), bill = parentBillId(), person = customer(), tax = taxOn(), service = serviceOn(),
-             amount = shipping(), pending = pendingSale.toJson(), holding = pendingHold.toJson()] {
+             amount = shipping(), pending = pendingSale.toJson(), holding = holdKey.toJson()] {
                 Json all = Json::array();
                 for (const EnPosCart& line : lines)
                     all.push_back(line.toJson());
@@ -433,7 +431,7 @@ Task<> CPosCashier::saveLocalCart(bool surely)
                 return dumpJson(made);
             });
         // A later save or a deletion has taken over, unless this one must be on the disk when it ends.
-        if (surely || number == saveSeq_)
+        if (surely || ticket.isCurrent())
             co_await oMain->db->storeCartText(*store, document);
     } catch (const Failure&) {
         // An attempt's key that is not on the disk must stop its request; an ordinary save is tried again soon.
@@ -450,20 +448,20 @@ Task<> CPosCashier::keepAttempts()
 Task<std::optional<QString>> CPosCashier::beginAttempt(Attempt which, QString key, QString cart,
                                                        std::optional<PaymentChoice> choice)
 {
-    PendingSale& pending = which == Attempt::sale ? pendingSale : pendingHold;
+    PendingSale& pending = which == Attempt::sale ? pendingSale : holdKey;
     const PendingSale before = pending;
     pending.begin(key, cart, std::move(choice));
     const auto written = co_await attempt(keepAttempts());
     if (written)
         co_return std::nullopt;
     // Not sent: a restart would find the cart without its key and send it under another.
-    (which == Attempt::sale ? pendingSale : pendingHold) = before;
+    (which == Attempt::sale ? pendingSale : holdKey) = before;
     co_return messageOf(written.error);
 }
 
 Task<> CPosCashier::deleteLocalCart()
 {
-    ++saveSeq_;
+    saves_.supersede();
     if (const auto store = oMain->storeId()) {
         try {
             co_await oMain->db->deleteCart(*store);
@@ -519,14 +517,14 @@ Task<> CPosCashier::restoreLocalCart()
         const Json pending = member("pending_sale");
         const Json holding = member("pending_hold");
         pendingSale.restore(pending, {});
-        pendingHold.restore(holding, {});
+        holdKey.restore(holding, {});
         cart = std::move(lines);
         pendingSale.restore(pending, currentParam().signature());
-        pendingHold.restore(holding, currentParam().signature());
+        holdKey.restore(holding, currentParam().signature());
     } catch (...) {
         quiet_ = false;
         pendingSale.reset();
-        pendingHold.reset();
+        holdKey.reset();
         deleteLocalCart();
     }
 }
@@ -657,7 +655,7 @@ void CPosCashier::schedulePreview()
         refreshPreview();
         return;
     }
-    ++previewSeq_;
+    previews_.supersede();
     if (!cart().empty())
         previewStatus = Status::loading();
     previewTimer_.start(previewDebounce_, [this] { refreshPreview(); });
@@ -665,7 +663,7 @@ void CPosCashier::schedulePreview()
 
 Task<> CPosCashier::refreshPreview()
 {
-    const int number = ++previewSeq_;
+    const auto ticket = previews_.begin();
     if (cart().empty()) {
         preview = std::nullopt;
         previewSignature_.reset();
@@ -675,7 +673,7 @@ Task<> CPosCashier::refreshPreview()
     previewStatus = Status::loading();
     const EnPricingPreviewParam request = currentParam();
     auto answer = co_await attempt(pricing->preview(request));
-    if (number != previewSeq_)
+    if (!ticket.isCurrent())
         co_return;
     if (answer) {
         previewSignature_ = request.signature();
@@ -725,18 +723,18 @@ Task<bool> CPosCashier::saveHold()
     }
     const Json body = currentParam(true).toSaleJson(*preview());
     const QString cart = currentParam().signature();
-    const QString key = pendingHold.keyFor(body, cart);
+    const QString key = holdKey.keyFor(body, cart);
     holdStatus = Status::loading();
     // Kept as a sale's key is: a restart before the answer must not hold the cart twice.
     if (const auto failed = co_await beginAttempt(Attempt::hold, key, cart)) {
         holdStatus = Status::error(*failed);
-        WSnackBar::show(*failed, WSnackBarType::danger);
+        WSnackBar::show(failed, WSnackBarType::danger);
         co_return false;
     }
     auto answer = co_await attempt(rPos->createTransaction(body, key));
     if (!answer) {
         QString message = messageOf(answer.error);
-        if (answer.failedWith<ClientFailure>() && !pendingHold.refused()) {
+        if (answer.failedWith<ClientFailure>() && !holdKey.refused()) {
             co_await attempt(keepAttempts());
             message = "Server menolak mengulang penyimpanan tadi, jadi pesanan ini mungkin sudah tersimpan. Periksa "
                       "Daftar Pesanan sebelum menyimpan lagi.";
@@ -818,7 +816,7 @@ void CPosCashier::clearCart()
     customer = defaultCustomer_ ? defaultCustomer_ : customer();
     quiet_ = false;
     pendingSale.reset();
-    pendingHold.reset();
+    holdKey.reset();
     deleteLocalCart();
 }
 

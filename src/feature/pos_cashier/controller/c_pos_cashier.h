@@ -142,7 +142,7 @@ public:
     TextController searchController;
     /// The keys and the unanswered attempts of paying and of holding this cart; reset with the cart.
     PendingSale pendingSale;
-    PendingSale pendingHold;
+    PendingSale holdKey;
 
     const std::shared_ptr<RPos> rPos;
     const std::shared_ptr<CMain> oMain;
@@ -167,14 +167,14 @@ private:
     std::function<Task<std::optional<QString>>()> scan_;
     std::function<QString()> newId_;
     Duration previewDebounce_;
-    int previewSeq_ = 0;
-    int suggestSeq_ = 0;
+    Latest previews_;
+    Latest suggestions_;
     std::optional<QString> previewSignature_;
     Timer previewTimer_;
     std::vector<Subscription> workers_;
     bool quiet_ = false;
-    /// Counts the writes of the saved cart, so that an older one never lands after a newer one.
-    int saveSeq_ = 0;
+    /// The writes of the saved cart: an older one never lands after a newer one.
+    Latest saves_;
     std::optional<CustomerModel> defaultCustomer_;
     /// Done when the barcode asked before the latest one has been added, or refused.
     std::optional<Task<>> barcodeTurn_;

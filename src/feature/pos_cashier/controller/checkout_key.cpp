@@ -89,12 +89,13 @@ void PendingSale::restore(const Json& saved, const QString& cart)
     if (!saved.is_object() || key == saved.end() || !key->is_string())
         return;
     std::optional<PaymentChoice> paidWith;
-    // A choice that cannot be read must not cost the key: the retry then pays with what is chosen anew.
     try {
         const Json& kept = saved.at("choice");
         paidWith = PaymentChoice{.method = PosPaymentModel::fromJson(kept.at("method")),
                                  .amount = QString::fromStdString(kept.at("amount").get<std::string>())};
     } catch (const std::exception&) {
+        // A choice that cannot be read must not cost the key: the retry then pays with what is chosen anew.
+        paidWith.reset();
     }
     pendingKey.reset();
     begin(QString::fromStdString(key->get<std::string>()), cart, std::move(paidWith));

@@ -228,43 +228,76 @@ QWidget* VPosDesktop::content()
                  });
 }
 
+const std::vector<VPosDesktop::DeskKey>& VPosDesktop::keys()
+{
+    static const std::vector<DeskKey> all{
+        {Qt::Key_F1, {}, "F1", "Bantuan pintasan", [](VPosDesktop&) { showHelp(); }},
+        {Qt::Key_F2, {}, "F2", "Cari produk", [](VPosDesktop& desk) { desk.focusSearch(); }},
+        {Qt::Key_Return, {}, "Enter", "Tambah hasil pencarian pertama", {}},
+        {Qt::Key_F3,
+         {},
+         "F3",
+         "Pilih pelanggan",
+         [](VPosDesktop& desk) {
+             if (desk.shiftOpen())
+                 DCheckoutOptions::customer(desk.cashier_);
+         }},
+        {Qt::Key_F4,
+         {},
+         "F4",
+         "Scan barcode (kamera)",
+         [](VPosDesktop& desk) {
+             if (desk.shiftOpen() && !desk.cashier_->scanning())
+                 desk.cashier_->onScanBarcode();
+         }},
+        {Qt::Key_F7,
+         {},
+         "F7",
+         "Diskon",
+         [](VPosDesktop& desk) {
+             if (desk.shiftOpen() && !desk.cashier_->cart().empty())
+                 DCheckoutOptions::discount(desk.cashier_);
+         }},
+        {Qt::Key_F9,
+         {},
+         "F9",
+         "Proses pembayaran",
+         [](VPosDesktop& desk) {
+             const auto& c = desk.cashier_;
+             if (desk.shiftOpen() && !c->cart().empty() && c->previewIsCurrent())
+                 PosCashierRoute::toPayment();
+         }},
+        {Qt::Key_F10,
+         {},
+         "F10",
+         "Daftar pesanan",
+         [](VPosDesktop& desk) { desk.section(int(PosDeskSection::orders)); }},
+        {Qt::Key_F12,
+         {},
+         "F12",
+         "Ringkasan & tutup shift",
+         [](VPosDesktop& desk) { desk.section(int(PosDeskSection::summary)); }},
+        {Qt::Key_Delete, Qt::ControlModifier, "Ctrl+Delete", "Hapus barang terakhir",
+         [](VPosDesktop& desk) {
+             const auto& c = desk.cashier_;
+             if (!c->cart().empty())
+                 c->deleteCartItem(c->cart().back().id);
+         }},
+    };
+    return all;
+}
+
 bool VPosDesktop::onKey(const QKeyEvent& event)
 {
     if (event.type() != QEvent::KeyPress)
         return false;
     const Qt::KeyboardModifiers held = modifiersOf(event);
-    const auto c = cashier_;
-    if (event.key() == Qt::Key_Delete && held == Qt::ControlModifier) {
-        if (!c->cart().empty())
-            c->deleteCartItem(c->cart().back().id);
-        return true;
-    }
-    if (held != Qt::NoModifier)
+    const auto found = std::ranges::find_if(
+        keys(), [&](const DeskKey& entry) { return entry.act && entry.key == event.key() && entry.modifiers == held; });
+    if (found == keys().end())
         return false;
-    const bool open = shiftOpen();
-    switch (event.key()) {
-    case Qt::Key_F1: showHelp(); return true;
-    case Qt::Key_F2: focusSearch(); return true;
-    case Qt::Key_F3:
-        if (open)
-            DCheckoutOptions::customer(c);
-        return true;
-    case Qt::Key_F4:
-        if (open && !c->scanning())
-            c->onScanBarcode();
-        return true;
-    case Qt::Key_F7:
-        if (open && !c->cart().empty())
-            DCheckoutOptions::discount(c);
-        return true;
-    case Qt::Key_F9:
-        if (open && !c->cart().empty() && c->previewIsCurrent())
-            PosCashierRoute::toPayment();
-        return true;
-    case Qt::Key_F10: section(int(PosDeskSection::orders)); return true;
-    case Qt::Key_F12: section(int(PosDeskSection::summary)); return true;
-    default: return false;
-    }
+    found->act(*this);
+    return true;
 }
 
 void VPosDesktop::onType(const QString& text)
@@ -330,22 +363,11 @@ void VPosDesktop::section(int which)
 
 Task<> VPosDesktop::showHelp()
 {
-    static const std::vector<std::pair<QString, QString>> rows{
-        {"F1", "Bantuan pintasan"},
-        {"F2", "Cari produk"},
-        {"Enter", "Tambah hasil pencarian pertama"},
-        {"F3", "Pilih pelanggan"},
-        {"F4", "Scan barcode (kamera)"},
-        {"F7", "Diskon"},
-        {"F9", "Proses pembayaran"},
-        {"F10", "Daftar pesanan"},
-        {"F12", "Ringkasan & tutup shift"},
-        {"Ctrl+Delete", "Hapus barang terakhir"},
-    };
     co_await showDialog({.id = "posDesk.help", .width = 440}, [](const RouteRef& route) {
         Children lines;
-        for (const auto& [key, description] : rows)
-            lines.push_back(row({}, {box({.width = 120}, keyChip(key)), expanded(text(description, {.size = 14}))}));
+        for (const DeskKey& key : keys())
+            lines.push_back(
+                row({}, {box({.width = 120}, keyChip(key.label)), expanded(text(key.description, {.size = 14}))}));
         return dialogBody(
             "Pintasan Keyboard", box({.width = 380}, column({.gap = 10}, lines)),
             {textButton({.id = "posDesk.help.close", .label = "Tutup", .onTap = [route] { route->close(); }})});

@@ -22,6 +22,17 @@ public:
     static Task<> showHelp();
 
 private:
+    /// A key of the cashier, as the help lists it and as it acts.
+    struct DeskKey {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString label;
+        QString description;
+        /// None for a key that the search field takes itself.
+        std::function<void(VPosDesktop&)> act;
+    };
+    static const std::vector<DeskKey>& keys();
+
     QWidget* header();
     QWidget* sidebar();
     QWidget* shiftButton();

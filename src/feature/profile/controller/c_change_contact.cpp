@@ -41,7 +41,7 @@ Task<> CChangeContact::verify(QString code, RouteRef codePage)
         co_await oMain_->updateUser(*reloaded->detail);
     } else if (!reloaded) {
         // A 401 has ended the session: writing the old user back would sign a signed-out device in again.
-        if (reloaded.failedWith<UnauthorizedFailure>() || !oMain_->user())
+        if (reloaded.failedWith<UnauthorizedFailure>() || (previous && !oMain_->user()))
             co_return;
         if (previous) {
             UserModel next = *previous;

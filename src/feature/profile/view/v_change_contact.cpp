@@ -28,7 +28,7 @@ QWidget* contactForm(const std::shared_ptr<CChangeContact>& c)
     return form(
         c->formKey,
         column({.gap = 12},
-               {text("Saat ini: " + c->current().value_or("-"), {.color = colors::muted}), field,
+               {text("Saat ini: " + filledOrDash(c->current()), {.color = colors::muted}), field,
                 caption(isPhone ? "Kode verifikasi dikirim lewat WhatsApp." : "Kode verifikasi dikirim ke email baru."),
                 space(8),
                 WButton({.id = "changeContact.submit", .label = "Kirim Kode", .onTap = [c] { c->onSubmit(); }})}));

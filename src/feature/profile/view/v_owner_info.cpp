@@ -22,7 +22,7 @@ QWidget* ownerForm(const std::shared_ptr<COwnerInfo>& c)
 {
     const auto session = find<CMain>();
     const auto member = [session](auto pick) {
-        return [session, pick] { return session->user() ? orDash(pick(*session->user())) : QString("-"); };
+        return [session, pick] { return session->user() ? filledOrDash(pick(*session->user())) : QString("-"); };
     };
     return form(c->formKey,
                 column({.gap = 8}, {textField(c->name, {.id = "ownerInfo.name",

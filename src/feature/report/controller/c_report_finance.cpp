@@ -13,13 +13,13 @@ CReportFinance::CReportFinance(Args args)
 
 Task<> CReportFinance::load()
 {
-    const int number = ++generation_;
+    const auto ticket = latest_.begin();
     status = Status::loading();
     auto dashboard = attempt(rMain_->getDashboard(month()));
     auto series = attempt(rReport_->getAnalisis(month()));
     auto figures = co_await std::move(dashboard);
     auto days = co_await std::move(series);
-    if (number != generation_)
+    if (!ticket.isCurrent())
         co_return;
     if (!figures || !days) {
         status = Status::error(messageOf(figures ? days.error : figures.error));

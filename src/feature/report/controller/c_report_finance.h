@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/latest.h"
 #include "core/utils/screen_controller.h"
 #include "repository/r_main/r_main.h"
 #include "repository/r_report/r_report.h"
@@ -31,7 +32,7 @@ public:
 private:
     std::shared_ptr<RMain> rMain_;
     std::shared_ptr<RReport> rReport_;
-    int generation_ = 0;
+    Latest latest_;
 };
 
 } // namespace dg

@@ -21,6 +21,16 @@ CReportSalesDetail::CReportSalesDetail(Args args)
       rReport_(args.rReport ? args.rReport : find<RReport>())
 {}
 
+void CReportSalesDetail::onInit()
+{
+    // However the page is left, the list learns whether the sale changed.
+    route()->mayLeave = [this] {
+        route()->close(voided_);
+        return false;
+    };
+    load();
+}
+
 Task<> CReportSalesDetail::load()
 {
     if (auto answer = co_await track(status, rReport_->getSaleDetail(id)))
@@ -55,6 +65,8 @@ void CReportSalesDetail::pickOther()
 {
     otherReason = true;
     reason = std::nullopt;
+    // A note left from before would stand there without being the reason.
+    otherNote.clear();
 }
 
 std::optional<QString> CReportSalesDetail::typeOther(const QString& text)
@@ -80,6 +92,7 @@ Task<> CReportSalesDetail::startVoid()
 Task<> CReportSalesDetail::voidWith(QString code, std::shared_ptr<Route> codePage)
 {
     const MainStatusModel answer = co_await rReport_->voidSale(id, code);
+    voided_ = true;
     WSnackBar::show(answer.message.value_or("Transaksi dibatalkan"), WSnackBarType::success);
     // Its own code page: a late answer must not close whatever else is on top by now.
     if (codePage)
@@ -87,13 +100,17 @@ Task<> CReportSalesDetail::voidWith(QString code, std::shared_ptr<Route> codePag
     co_await load();
 }
 
+QString paymentLabel(const SalePaymentModel& payment)
+{
+    const QString name = payment.paymentName.value_or(QString());
+    return name.isEmpty() ? payment.paymentMethode.value_or(QString()) : name;
+}
+
 QStringList paymentNames(const SaleDetailResponseModel& sale)
 {
     QStringList names;
     for (const SalePaymentModel& payment : sale.payments.orEmpty()) {
-        const QString name = payment.paymentName.value_or(QString()).isEmpty()
-                                 ? payment.paymentMethode.value_or(QString())
-                                 : *payment.paymentName;
+        const QString name = paymentLabel(payment);
         if (!name.isEmpty() && !names.contains(name))
             names.push_back(name);
     }

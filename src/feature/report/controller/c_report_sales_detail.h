@@ -21,7 +21,7 @@ public:
 
     explicit CReportSalesDetail(Args args);
 
-    void onInit() override { load(); }
+    void onInit() override;
     Task<> load();
     bool isVoid() const;
     Task<> reprint();
@@ -46,8 +46,11 @@ private:
 
     std::function<Task<>(VOTPMainParam)> openCodePage_;
     std::shared_ptr<RReport> rReport_;
+    bool voided_ = false;
 };
 
+/// A payment's name, else its method; empty where it has neither.
+QString paymentLabel(const SalePaymentModel& payment);
 /// The payment names of a sale, each once, in their order.
 QStringList paymentNames(const SaleDetailResponseModel& sale);
 

@@ -19,8 +19,9 @@ void CReportSalesList::onChangeRange(DateRange picked)
 
 Task<> CReportSalesList::openSale(QString id)
 {
-    co_await ReportRoute::toSalesDetail(id);
-    refreshList();
+    // Page 1 again only for a change: a look alone would drop the pages below.
+    if (co_await ReportRoute::toSalesDetail(id))
+        refreshList();
 }
 
 Task<PageResult<SaleListItemModel>> CReportSalesList::fetchPage(SalesListQuery query, int page)

@@ -25,7 +25,7 @@ public:
     void onInit() override { refreshList(); }
     void onSearch() { refreshList(); }
     void onChangeRange(DateRange range);
-    /// The list reloads afterwards, since the sale may have been voided there.
+    /// The list reloads afterwards where the sale was voided there.
     Task<> openSale(QString id);
 
     Observable<DateRange> range;

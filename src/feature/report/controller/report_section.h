@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/latest.h"
 #include "base/observable.h"
 #include "base/shared.h"
 #include "base/task.h"
@@ -34,22 +35,20 @@ public:
     template <class Loader>
     Task<> run(Loader loader, QString key = {})
     {
-        return apply(++generation_, loader(), std::move(key));
+        return apply(latest_.begin(), loader(), std::move(key));
     }
 
     Observable<std::optional<T>> value;
     Observable<Status> status;
     Observable<bool> denied;
 
-    int generation() const { return generation_; }
-
 private:
-    Task<> apply(int number, Task<T> request, QString key)
+    Task<> apply(Latest::Ticket ticket, Task<T> request, QString key)
     {
         status = Status::loading();
         denied = false;
         auto outcome = co_await attempt(std::move(request));
-        if (number != generation_)
+        if (!ticket.isCurrent())
             co_return;
         if (outcome) {
             shownKey_ = key;
@@ -64,7 +63,7 @@ private:
         status = Status::error(refused ? reportAccessText : messageOf(outcome.error));
     }
 
-    int generation_ = 0;
+    Latest latest_;
     QString shownKey_;
 };
 

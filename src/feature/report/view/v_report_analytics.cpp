@@ -102,7 +102,8 @@ QWidget* dailyCard(const Analytics& c)
         QStringList labels;
         for (const QString& label : series.tanggal.orEmpty())
             labels.push_back(label);
-        if (!series.tanggal)
+        // A list that came empty labels nothing either.
+        if (labels.isEmpty())
             for (std::size_t i = 0; i < sales.size(); ++i)
                 labels.push_back(QString::number(i + 1));
         std::optional<std::size_t> best;

@@ -108,7 +108,8 @@ QWidget* shiftTile(const ShiftReportModel& shift)
                                                                      {.size = 14, .weight = 700, .maxLines = 1}),
                                                                 caption(when, 1)})),
                                    open ? WPill("Buka", WTone::success) : WPill("Tutup", WTone::neutral)});
-    // One width whether or not it holds a pill, so that the figures line up from tile to tile.
+    // At least one width whether or not it holds a pill, so that the figures line up from tile to tile, and wider
+    // where a shortfall needs it.
     QWidget* pill = nullptr;
     if (!open) {
         const bool matched = !shift.payment || shift.payment->balance.value_or(true);
@@ -119,7 +120,7 @@ QWidget* shiftTile(const ShiftReportModel& shift)
                                                                       : std::nullopt),
                            WTone::danger);
     }
-    auto* balance = box({.width = 120, .align = Qt::AlignRight | Qt::AlignVCenter}, pill);
+    auto* balance = box({.minWidth = 120, .align = Qt::AlignRight | Qt::AlignVCenter}, pill);
     const auto inHand = shift.payment ? shift.payment->inHand.plain() : std::nullopt;
     auto* figures = row(
         {.gap = 12}, {reportFigure("Kas Awal", Formatter::currency(amount.open)),

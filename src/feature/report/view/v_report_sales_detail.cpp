@@ -84,8 +84,7 @@ QWidget* payments(const SaleDetailResponseModel& sale)
     if (paid.empty() && (!change || double(*change) == 0))
         return nullptr;
     Children rows = each(paid, [](const SalePaymentModel& payment) {
-        const QString name = payment.paymentName ? *payment.paymentName : orDash(payment.paymentMethode);
-        return WInfoRow(name, Formatter::currency(payment.amount.value_or(Number(0))));
+        return WInfoRow(filledOrDash(paymentLabel(payment)), Formatter::currency(payment.amount.value_or(Number(0))));
     });
     rows.push_back(WInfoRow("Kembalian", Formatter::currency(change.value_or(Number(0)))));
     return WSection("Pembayaran", rows);

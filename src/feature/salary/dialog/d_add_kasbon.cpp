@@ -6,16 +6,6 @@ namespace dg {
 
 using namespace ui;
 
-namespace {
-
-Task<> save(std::shared_ptr<CKasbonList> c, RouteRef dialog)
-{
-    if (co_await c->addKasbon())
-        dialog->close();
-}
-
-} // namespace
-
 Task<> DAddKasbon::show(const std::shared_ptr<CKasbonList>& c, const std::optional<KasbonModel>& kasbon)
 {
     c->startForm(kasbon);
@@ -36,7 +26,7 @@ Task<> DAddKasbon::show(const std::shared_ptr<CKasbonList>& c, const std::option
                           {textButton({.label = "Batal", .onTap = [dialog] { dialog->close(); }}),
                            WButton({.id = "kasbon.save",
                                     .label = kasbon ? "Simpan" : "Kirim",
-                                    .onTap = [c, dialog] { save(c, dialog); },
+                                    .onTap = [c, dialog] { closeWhenDone(c->addKasbon(), dialog); },
                                     .loading = whileLoading(c->saveStatus),
                                     .height = 40})});
     }));

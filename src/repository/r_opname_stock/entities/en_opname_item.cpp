@@ -31,13 +31,15 @@ EnOpnameItem EnOpnameItem::fromVariation(const InventoryVariationModel& variatio
     const Decimal stock = variation.stock.orEmpty().toDecimal();
     const auto unit = startingUnit(variation);
     const Decimal size = sizeOf(unit);
+    const Decimal qty = size == 1 || size.isZero() ? stock : stock.dividedBy(size, shownDigits);
     return {.variationId = variation.id.orEmpty(),
             .productId = variation.productId.orEmpty(),
             .name = variation.name.value_or("-"),
             .quantity = stock,
-            .qty = size == 1 || size.isZero() ? stock : stock.dividedBy(size, shownDigits),
+            .qty = qty,
             .unit = unit,
-            .units = variation.units.orEmpty()};
+            .units = variation.units.orEmpty(),
+            .rest = stock - qty * size};
 }
 
 EnOpnameItem EnOpnameItem::copyWith(const Change& change) const
@@ -45,13 +47,15 @@ EnOpnameItem EnOpnameItem::copyWith(const Change& change) const
     EnOpnameItem copy = *this;
     copy.qty = change.qty.value_or(qty);
     copy.unit = change.unit ? change.unit : unit;
-    copy.touched = touched || copy.qty != qty || copy.unit != unit;
+    const Decimal moved = copy.qty - qty;
+    if (copy.unit != unit || moved.rounded() != moved)
+        copy.rest = Decimal();
     return copy;
 }
 
 Decimal EnOpnameItem::counted() const
 {
-    return touched ? qty * sizeOf(unit) : quantity;
+    return qty * sizeOf(unit) + rest;
 }
 
 Json EnOpnameItem::toJson() const

@@ -20,8 +20,10 @@ struct EnOpnameItem {
     Decimal qty;
     std::optional<VariationSubunitModel> unit;
     std::vector<VariationSubunitModel> units;
-    /// An untouched line has no difference, even where `qty` had to be rounded: 10 pieces are 0.833 boxes of 12.
-    bool touched = false;
+    /// What `qty` leaves out of the stock where it had to be rounded: 10 pieces are 0.833 boxes of 12 and 0.004
+    /// pieces. It stays while the count moves by whole units, so that adding a box and taking it off again comes back
+    /// to the stock exactly; another unit or a typed count drops it.
+    Decimal rest;
 
     /// A line whose count is the service's stock.
     static EnOpnameItem fromVariation(const InventoryVariationModel& variation);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+
+#include <QLockFile>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace dg {
+
+/// Keeps a folder to one running copy of a program. The first copy holds it; a later one can only call that one
+/// forward. A copy that ended without letting go, even by a crash, holds nothing.
+class FolderLock : public QObject {
+public:
+    explicit FolderLock(const QString& folder);
+    ~FolderLock() override;
+
+    /// True when this copy now holds the folder. It then answers later copies.
+    bool claim();
+    /// Asks the copy that holds the folder to come forward, waiting at most `patience`. True when it answered.
+    /// It blocks: it is for a copy that is about to end.
+    bool callHolder(std::chrono::milliseconds patience);
+
+    /// In the holder, when a later copy calls.
+    std::function<void()> onCalled;
+
+private:
+    void answer(QLocalSocket* caller);
+
+    QLockFile lock_;
+    QString name_;
+    std::unique_ptr<QLocalServer> server_;
+};
+
+} // namespace dg
