@@ -79,21 +79,24 @@ struct Pauses {
         if (!paying)
             return;
         if (file == "offline.db" && table == "Outbox" && change == SQLITE_INSERT)
-            outboxWritten = true;
+            outboxWritten = rowInThisCommit = true;
         if (file == "offline.db" && table == "Kv")
-            sequenceWritten = true;
+            keyValueInThisCommit = true;
         if ((window == "cart" && file == "main.db" && table == "PosCart" && change == SQLITE_INSERT)
             || (window == "committed" && outboxWritten && file == "main.db" && table == "PosCart"
                 && change == SQLITE_DELETE))
             pause();
     }
 
-    /// Before the commit that completes an offline sale: its row and its sequence have both been written, in one
-    /// transaction or, where a build splits them, in the second.
+    /// Before the commit that completes an offline sale: the one that writes its row and its sequence together or,
+    /// where a build splits them, the one that writes the sequence after the row.
     void committing(const QString& file)
     {
-        if (paying && window == "outbox" && file == "offline.db" && outboxWritten && sequenceWritten
-            && !pausedAtCommit.exchange(true))
+        if (file != "offline.db")
+            return;
+        const bool row = rowInThisCommit.exchange(false);
+        const bool sequence = keyValueInThisCommit.exchange(false);
+        if (paying && window == "outbox" && sequence && (row || outboxWritten) && !pausedAtCommit.exchange(true))
             pause();
     }
 
@@ -103,7 +106,8 @@ struct Pauses {
         std::this_thread::sleep_for(1500ms);
     }
 
-    std::atomic<bool> sequenceWritten = false;
+    std::atomic<bool> rowInThisCommit = false;
+    std::atomic<bool> keyValueInThisCommit = false;
     std::atomic<bool> pausedAtCommit = false;
 };
 
@@ -412,7 +416,6 @@ public:
             number_ = number;
             pauses.paying = false;
             pauses.outboxWritten = false;
-            pauses.sequenceWritten = false;
             pauses.pausedAtCommit = false;
             // Begun once its cart is on the disk: until then the cart that the device keeps may be the last sale's,
             // whose deletion a kill has undone.
