@@ -191,9 +191,9 @@ private:
 };
 
 /// What the till has done, one synced line at a time, outside its databases:
-/// "life L" at each start, "session" once signed in, "begin N L" when sale N is rung up, "sent N KEY L" as each sale request leaves, "hold KEY"
-/// as a held order's leaves, and "done N KEY TOTAL CHANGE METHOD PAID OFFLINE_NO|- LINE..." once the cashier is told
-/// that it is complete, with what the success page shows; each LINE is VARIATION*QUANTITY.
+/// "life L" at each start, "session" once signed in, "begin N L" when sale N is rung up, "sent N KEY L" as each sale
+/// request leaves, "hold KEY" as a held order's leaves, and "done N KEY TOTAL CHANGE METHOD PAID OFFLINE_NO|- LINE..."
+/// once the cashier is told that it is complete, with what the success page shows; each LINE is VARIATION*QUANTITY.
 class Journal {
 public:
     explicit Journal(const QString& path)
