@@ -1,15 +1,16 @@
 // The till of the soak: the real program, headless, on its own folder and against a sandbox in another process. It
-// sells, in cash and by QRIS with its fee, with and without a customer, until the journal holds the number of sales
-// asked for. It journals the key of each sale request as it leaves, and each sale that the cashier was told is
-// complete, with what the success page shows, at the moment the page is about to show. Lines on stdout mark the
-// moments worth a kill; "window NAME" marks one of the named windows, where the till pauses if it was asked to.
+// sells, in cash and by QRIS with its fee, with and without a customer, now and then through a held order that it
+// resumes, until the journal holds the number of sales asked for. It journals the key of each sale request as it
+// leaves, and each sale that the cashier was told is complete, with what the success page shows, at the moment the page
+// is about to show. Lines on stdout mark the moments worth a kill; "window NAME" marks one of the named windows, where
+// the till pauses if it was asked to.
 //
 // usage: dagangora-soak-till FOLDER ORIGIN SALES      sells until the journal holds SALES sales
 //        dagangora-soak-till FOLDER ORIGIN --settle   sends the outbox, then checks both databases
 //        dagangora-soak-till --catalog FILE           writes the shop that the sandbox is to start with
 //
-// The environment chooses the window to pause in (SOAK_WINDOW: cart, outbox or committed), keeps unsynced writes
-// where a kill loses them (SOAK_POWER), and switches on one deliberate fault (SOAK_BREAK: early-sent, fresh-key,
+// The environment names the life's window (SOAK_WINDOW: sent, cart, outbox, committed or startsync), keeps unsynced
+// writes where a kill loses them (SOAK_POWER), and switches on one deliberate fault (SOAK_BREAK: early-sent, fresh-key,
 // sequence-apart, sync-off or refusal-sells).
 
 #include "app/dagangora_app.h"
