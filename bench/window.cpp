@@ -1,5 +1,5 @@
+#include "app/routes/base_route.h"
 #include "bench/support/bench.h"
-#include "core/routes/base_route.h"
 #include "feature/customer/controller/c_customer_list.h"
 #include "feature/main/session/c_main.h"
 #include "support/app_test.h"

@@ -1,8 +1,8 @@
 #include "app/dagangora_app.h"
 
+#include "app/routes/base_route.h"
+#include "app/routes/main_binding.h"
 #include "core/offline/sync_worker.h"
-#include "core/routes/base_route.h"
-#include "core/routes/main_binding.h"
 #include "core/themes/theme_main.h"
 #include "feature/main/main_route.h"
 #include "ui/locator.h"

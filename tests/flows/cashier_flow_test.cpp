@@ -198,7 +198,7 @@ TEST_F(CashierFlow, AHeldOrderIsResumedWithItsBillIds)
     EXPECT_EQ(page(), PosCashierRoute::orderDetail);
     click("orderDetail.continue");
     EXPECT_EQ(page(), "/main/main");
-    EXPECT_EQ(PosDesk::section(), PosDeskSection::pos);
+    EXPECT_EQ(cashier()->deskSection(), PosDeskSection::pos);
     EXPECT_TRUE(shows("Melanjutkan pesanan tersimpan"));
 
     const auto c = cashier();

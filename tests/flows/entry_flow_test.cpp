@@ -1,4 +1,4 @@
-#include "core/routes/base_route.h"
+#include "app/routes/base_route.h"
 #include "core/storage/database_helper.h"
 #include "feature/main/session/c_main.h"
 #include "support/app_test.h"

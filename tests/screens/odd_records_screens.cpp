@@ -1,5 +1,5 @@
+#include "app/routes/base_route.h"
 #include "core/offline/pricing_preview.h"
-#include "core/routes/base_route.h"
 #include "feature/main/session/c_main.h"
 #include "repository/r_pos/r_pos.h"
 #include "sandbox/seed/grocery.h"

@@ -1,4 +1,5 @@
 #include "feature/main/session/c_main.h"
+#include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "feature/pos_cashier/pos_cashier_route.h"
 #include "repository/r_pos/r_pos.h"
 #include "screens/screen_test.h"
@@ -40,7 +41,7 @@ TEST_F(ShiftScreens, DesktopSection)
 {
     find<CMain>()->tabIndex = 2;
     settle();
-    PosDesk::section = PosDeskSection::summary;
+    findController<CPosCashier>()->deskSection = PosDeskSection::summary;
     settle();
     shootAsIs("desk-summary");
 }

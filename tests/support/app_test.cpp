@@ -29,9 +29,16 @@ QWidget& AppTest::window() const
 
 void AppTest::settle()
 {
-    // A typing delay, then the answer, then the slide of the page that it opens.
-    for (const Duration step : {200ms, 200ms, 200ms})
-        advance(step);
+    // What falls due soon, each at its own time: a typing delay, then the answer, then the slide of the page that it
+    // opens. A longer wait, such as a retry, is the test's to reach.
+    constexpr Duration soon = 600ms;
+    idle();
+    const Duration until = clock.steadyTime() + soon;
+    while (const auto next = clock.nextTimer()) {
+        if (clock.steadyTime() + *next > until)
+            break;
+        advance(*next);
+    }
 }
 
 void AppTest::launch()

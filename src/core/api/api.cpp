@@ -105,10 +105,7 @@ void Api::observe(const std::exception_ptr& error, const HttpResponse* response)
     try {
         std::rethrow_exception(error);
     } catch (const Failure& failure) {
-        const bool unreachable =
-            dynamic_cast<const TimeoutFailure*>(&failure) || dynamic_cast<const ConnectionFailure*>(&failure)
-            || (dynamic_cast<const ServerFailure*>(&failure) && failure.statusCode.value_or(500) >= 500);
-        if (unreachable)
+        if (isServerUnreachable(failure))
             guard->reportFailure(failure, response ? retryAfterOf(*response) : std::nullopt);
         else if (response)
             guard->reportReachable();

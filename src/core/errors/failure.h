@@ -51,11 +51,11 @@ struct ConnectionFailure : Failure {
     explicit ConnectionFailure(QString message = "Tidak dapat terhubung ke server. Periksa koneksi internet Anda.")
         : Failure(std::move(message))
     {}
+};
 
-    static ConnectionFailure badCertificate()
-    {
-        return ConnectionFailure("Sertifikat keamanan server tidak valid. Koneksi dihentikan.");
-    }
+/// The service's certificate was refused: the connection is stopped, and the offline path does not take over.
+struct CertificateFailure : ConnectionFailure {
+    CertificateFailure() : ConnectionFailure("Sertifikat keamanan server tidak valid. Koneksi dihentikan.") {}
 };
 
 struct CancelledFailure : Failure {
@@ -73,6 +73,11 @@ struct DatabaseFailure : Failure {
 struct DeviceFailure : Failure {
     explicit DeviceFailure(QString message) : Failure(std::move(message)) {}
 };
+
+/// Whether the offline path takes over after this failure. A refused certificate is shown, not worked around.
+bool isServerUnreachable(const Failure& failure);
+/// False for no error, and for one that is no `Failure`.
+bool isServerUnreachable(const std::exception_ptr& error);
 
 /// What to show for an error: a failure's own message, and one fixed text for anything else.
 /// Inside a catch block it needs no argument.

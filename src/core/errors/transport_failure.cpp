@@ -17,7 +17,7 @@ std::exception_ptr mapTransportError(const HttpError& error)
     switch (error.kind) {
     case HttpError::Kind::timeout: return std::make_exception_ptr(TimeoutFailure());
     case HttpError::Kind::connection: return std::make_exception_ptr(ConnectionFailure());
-    case HttpError::Kind::certificate: return std::make_exception_ptr(ConnectionFailure::badCertificate());
+    case HttpError::Kind::certificate: return std::make_exception_ptr(CertificateFailure());
     case HttpError::Kind::cancelled: return std::make_exception_ptr(CancelledFailure());
     case HttpError::Kind::invalidRequest: return std::make_exception_ptr(ParseFailure());
     case HttpError::Kind::tooLarge: break;

@@ -12,9 +12,4 @@ enum class ServerStatus {
     offline,
 };
 
-/// Whether the offline path takes over after this failure. A refused certificate is shown, not worked around.
-bool isServerUnreachable(const Failure& failure);
-/// False for no error, and for one that is no `Failure`.
-bool isServerUnreachable(const std::exception_ptr& error);
-
 } // namespace dg

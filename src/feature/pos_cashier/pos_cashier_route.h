@@ -7,13 +7,6 @@
 
 namespace dg {
 
-enum class PosDeskSection { pos, orders, summary };
-
-struct PosDesk {
-    /// What the desktop cashier shows beside its sidebar.
-    static inline Observable<PosDeskSection> section;
-};
-
 struct PosCashierRoute {
     static constexpr auto search = "/pos-cashier/search";
     static constexpr auto cart = "/pos-cashier/cart";
@@ -34,14 +27,8 @@ struct PosCashierRoute {
     static void toSuccess(PosSuccessArgs args) { Navigator::find(payment)->replaceWith(success, std::move(args)); }
     static void toSummary() { Navigator::push(summary); }
 
-    static void backToCashier()
-    {
-        PosDesk::section = PosDeskSection::pos;
-        if (const RouteRef shell = Navigator::find(MainRoute::main); shell->isOpen())
-            shell->closeAbove();
-        else if (const auto open = Navigator::routes(); !open.empty())
-            open.front()->closeAbove();
-    }
+    /// Back to selling, over an empty cart.
+    static void backToCashier();
 };
 
 } // namespace dg

@@ -17,7 +17,7 @@ TEST(ServerUnreachable, MeansNoUsefulAnswer)
     EXPECT_TRUE(isServerUnreachable(ServerFailure()));
     EXPECT_TRUE(isServerUnreachable(ServerFailure(500)));
     EXPECT_FALSE(isServerUnreachable(ServerFailure(499)));
-    EXPECT_FALSE(isServerUnreachable(ConnectionFailure::badCertificate()));
+    EXPECT_FALSE(isServerUnreachable(CertificateFailure()));
     EXPECT_FALSE(isServerUnreachable(ParseFailure()));
     EXPECT_FALSE(isServerUnreachable(std::make_exception_ptr(std::runtime_error("other"))));
 }
@@ -49,7 +49,7 @@ TEST_F(ConnectivityGuardTest, ProbesAtGrowingIntervalsUntilTheServiceIsBack)
 
 TEST_F(ConnectivityGuardTest, OnlyARetryAfterMovesAPendingRetry)
 {
-    guard->reportFailure(ConnectionFailure::badCertificate(), {});
+    guard->reportFailure(CertificateFailure(), {});
     EXPECT_TRUE(guard->isOnline());
 
     guard->reportFailure(ServerFailure(503), 5s);

@@ -66,6 +66,7 @@ CPayment::CPayment(CPaymentOptions options)
     : oCashier(options.oCashier ? options.oCashier : putOnce<CPosCashier>()),
       debounce_(options.debounce),
       guard_(options.guard ? options.guard : tryFind<ConnectivityGuard>()),
+      main_(options.oMain ? options.oMain : find<CMain>()),
       offline_(options.offline ? options.offline : tryFind<OfflineSales>()),
       pricing_(options.pricing ? options.pricing : find<PricingPreview>()),
       rPos_(options.rPos ? options.rPos : find<RPos>()),
@@ -354,7 +355,7 @@ Task<> CPayment::refreshPrices(Tap tap)
 
 Task<std::optional<SaleResult>> CPayment::payOffline(Tap tap, PricingPreviewResult price, bool confirmed)
 {
-    const auto storeId = find<CMain>()->storeId();
+    const auto storeId = main_->storeId();
     std::optional<QString> refusedWith;
     if (!offline_ || !storeId)
         refusedWith = "Penjualan offline tidak tersedia.";
@@ -400,17 +401,16 @@ Task<OutboxRow> CPayment::storeOffline(Tap tap, PricingPreviewResult price, QStr
         lines.push_back({.name = receiptName(line),
                          .qty = line.qty,
                          .unit = line.selectedUnit ? line.selectedUnit->name.plain() : std::nullopt});
-    const auto oMain = find<CMain>();
     const auto customer = oCashier->customer();
     co_return co_await offline_->save({.storeId = storeId,
-                                       .shiftId = oMain->shiftId(),
+                                       .shiftId = main_->shiftId(),
                                        .clientId = clientId,
                                        .request = request,
                                        .priced = price,
                                        .lines = std::move(lines),
                                        .method = tap.method,
                                        .amount = tap.amount,
-                                       .cashier = oMain->user() ? oMain->user()->name.plain() : std::nullopt,
+                                       .cashier = main_->user() ? main_->user()->name.plain() : std::nullopt,
                                        .customer = customer ? customer->name.plain() : std::nullopt});
 }
 
@@ -463,7 +463,7 @@ std::optional<SaleResult> CPayment::refused(const QString& message, WSnackBarTyp
 
 void CPayment::refreshCatalog()
 {
-    const auto storeId = find<CMain>()->storeId();
+    const auto storeId = main_->storeId();
     if (const auto catalog = tryFind<OfflineCatalog>(); storeId && catalog)
         attempt(catalog->refresh(*storeId));
 }

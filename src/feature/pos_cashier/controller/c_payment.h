@@ -12,6 +12,7 @@
 
 namespace dg {
 
+class CMain;
 class ConnectivityGuard;
 class CPosCashier;
 class OfflineSales;
@@ -21,6 +22,7 @@ class SyncWorker;
 struct CPaymentOptions {
     Duration debounce = 300ms;
     std::shared_ptr<ConnectivityGuard> guard;
+    std::shared_ptr<CMain> oMain;
     std::shared_ptr<CPosCashier> oCashier;
     std::shared_ptr<OfflineSales> offline;
     std::shared_ptr<PricingPreview> pricing;
@@ -106,6 +108,7 @@ private:
 
     Duration debounce_;
     std::shared_ptr<ConnectivityGuard> guard_;
+    std::shared_ptr<CMain> main_;
     std::shared_ptr<OfflineSales> offline_;
     std::shared_ptr<PricingPreview> pricing_;
     std::shared_ptr<RPos> rPos_;

@@ -49,6 +49,18 @@ QString previewFailureOf(const std::exception_ptr& error)
     }
 }
 
+/// Keeps the cart's changes from being saved one by one while it lives, also where its scope is left early.
+class QuietEdits {
+public:
+    explicit QuietEdits(bool& quiet) : quiet_(quiet) { quiet_ = true; }
+    QuietEdits(const QuietEdits&) = delete;
+    QuietEdits& operator=(const QuietEdits&) = delete;
+    ~QuietEdits() { quiet_ = false; }
+
+private:
+    bool& quiet_;
+};
+
 } // namespace
 
 CPosCashier::CPosCashier(CPosCashierOptions options)
@@ -393,6 +405,7 @@ Task<> CPosCashier::loadDefaultCustomer()
                     attempt->pendingCart = currentParam().signature();
         }
     } catch (const Failure&) {
+        // Without it the cashier picks a customer by hand, as for a store that names none.
     }
 }
 
@@ -466,6 +479,8 @@ Task<> CPosCashier::deleteLocalCart()
         try {
             co_await oMain->db->deleteCart(*store);
         } catch (const Failure&) {
+            // A sold cart that comes back after a restart still holds the key it was paid under, so paying it again
+            // finds the first sale.
         }
     }
 }
@@ -484,27 +499,29 @@ Task<> CPosCashier::restoreLocalCart()
     if (!document || !document->is_object() || !cart().empty())
         co_return;
     try {
-        quiet_ = true;
         const Json& doc = *document;
-        if (const auto at = doc.find("customer"); at != doc.end() && at->is_object())
-            customer = CustomerModel::fromJson(*at);
         const auto member = [&](const char* key) { return doc.contains(key) ? doc.at(key) : Json(); };
-        const Json bill = member("parent_bill_id");
-        if (!bill.is_null() && !bill.is_string())
-            throw JsonError("parent_bill_id");
-        parentBillId = bill.is_string() ? std::optional(QString::fromStdString(bill.get<std::string>())) : std::nullopt;
-        for (const auto& [key, target] : {std::pair{"tax_on", &taxOn}, std::pair{"service_on", &serviceOn}}) {
-            const Json flag = member(key);
-            if (!flag.is_null() && !flag.is_boolean())
-                throw JsonError(key);
-            if (flag.is_boolean())
-                *target = flag.get<bool>();
+        {
+            const QuietEdits quiet(quiet_);
+            if (const auto at = doc.find("customer"); at != doc.end() && at->is_object())
+                customer = CustomerModel::fromJson(*at);
+            const Json bill = member("parent_bill_id");
+            if (!bill.is_null() && !bill.is_string())
+                throw JsonError("parent_bill_id");
+            parentBillId =
+                bill.is_string() ? std::optional(QString::fromStdString(bill.get<std::string>())) : std::nullopt;
+            for (const auto& [key, target] : {std::pair{"tax_on", &taxOn}, std::pair{"service_on", &serviceOn}}) {
+                const Json flag = member(key);
+                if (!flag.is_null() && !flag.is_boolean())
+                    throw JsonError(key);
+                if (flag.is_boolean())
+                    *target = flag.get<bool>();
+            }
+            const Json amount = member("shipping");
+            if (!amount.is_null() && !amount.is_string())
+                throw JsonError("shipping");
+            shipping = amount.is_string() ? QString::fromStdString(amount.get<std::string>()) : QString("0");
         }
-        const Json amount = member("shipping");
-        if (!amount.is_null() && !amount.is_string())
-            throw JsonError("shipping");
-        shipping = amount.is_string() ? QString::fromStdString(amount.get<std::string>()) : QString("0");
-        quiet_ = false;
         std::vector<EnPosCart> lines;
         if (const Json all = member("lines"); !all.is_null()) {
             if (!all.is_array())
@@ -522,7 +539,6 @@ Task<> CPosCashier::restoreLocalCart()
         pendingSale.restore(pending, currentParam().signature());
         holdKey.restore(holding, currentParam().signature());
     } catch (...) {
-        quiet_ = false;
         pendingSale.reset();
         holdKey.reset();
         deleteLocalCart();
@@ -761,19 +777,20 @@ Task<bool> CPosCashier::restoreBill(BillDetailResponseModel detail, bool replace
     }
     const QString billId = *header.id;
     clearCart();
-    quiet_ = true;
-    parentBillId = billId;
-    if (const auto& person = header.customer; person && !person->id.orEmpty().isEmpty()) {
-        CustomerModel resumed;
-        resumed.id = person->id.plain();
-        resumed.name = person->name.plain();
-        resumed.phone = person->phone.plain();
-        customer = resumed;
+    {
+        const QuietEdits quiet(quiet_);
+        parentBillId = billId;
+        if (const auto& person = header.customer; person && !person->id.orEmpty().isEmpty()) {
+            CustomerModel resumed;
+            resumed.id = person->id.plain();
+            resumed.name = person->name.plain();
+            resumed.phone = person->phone.plain();
+            customer = resumed;
+        }
+        taxOn = nonZero(header.tax.plain());
+        serviceOn = nonZero(header.service.plain());
+        shipping = wholeDigits(header.shippingCost.value_or(0));
     }
-    taxOn = nonZero(header.tax.plain());
-    serviceOn = nonZero(header.service.plain());
-    shipping = wholeDigits(header.shippingCost.value_or(0));
-    quiet_ = false;
     std::vector<EnPosCart> lines;
     for (const BillItemModel& item : detail.items.orEmpty()) {
         ProductModel product;
@@ -801,20 +818,21 @@ Task<bool> CPosCashier::restoreBill(BillDetailResponseModel detail, bool replace
 
 void CPosCashier::clearCart()
 {
-    quiet_ = true;
-    cart = std::vector<EnPosCart>();
-    editedItem = std::nullopt;
-    parentBillId = std::nullopt;
-    discount = std::nullopt;
-    additional = std::nullopt;
-    voucher = std::nullopt;
-    voucherCode = std::nullopt;
-    exchanges = std::vector<EnExchange>();
-    declined = QStringList();
-    shipping = QString("0");
-    resetSwitches();
-    customer = defaultCustomer_ ? defaultCustomer_ : customer();
-    quiet_ = false;
+    {
+        const QuietEdits quiet(quiet_);
+        cart = std::vector<EnPosCart>();
+        editedItem = std::nullopt;
+        parentBillId = std::nullopt;
+        discount = std::nullopt;
+        additional = std::nullopt;
+        voucher = std::nullopt;
+        voucherCode = std::nullopt;
+        exchanges = std::vector<EnExchange>();
+        declined = QStringList();
+        shipping = QString("0");
+        resetSwitches();
+        customer = defaultCustomer_ ? defaultCustomer_ : customer();
+    }
     pendingSale.reset();
     holdKey.reset();
     deleteLocalCart();
@@ -832,6 +850,7 @@ Task<> CPosCashier::loadHoldCount()
         const auto answer = co_await rPos->getHoldBills({.limit = 1, .page = 1});
         holdCount = int(answer.totalRows.value_or(0).toInt64());
     } catch (const Failure&) {
+        // The badge keeps its last count until the next sale or hold asks again.
     }
 }
 

@@ -14,6 +14,8 @@ class PricingPreview;
 
 enum class ProductTapResult { added, rejected, chooseVariation };
 
+enum class PosDeskSection { pos, orders, summary };
+
 /// What the product pages are asked for.
 struct ProductPageQuery {
     QString name;
@@ -136,6 +138,8 @@ public:
     /// The line that a scan or a tap added or raised last, and a count of such changes, so that the cart can show
     /// that line even when the same one changes again.
     Observable<std::pair<QString, int>> touchedLine;
+    /// What the desktop cashier shows beside its sidebar.
+    Observable<PosDeskSection> deskSection;
     /// The saved cart has been read back with its attempts, or there was none.
     Observable<bool> restored;
 

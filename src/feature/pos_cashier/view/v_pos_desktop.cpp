@@ -56,7 +56,7 @@ QWidget* posShiftGate(Builder content)
 
 VPosDesktop::VPosDesktop() : cashier_(putOnce<CPosCashier>()), main_(find<CMain>())
 {
-    PosDesk::section = PosDeskSection::pos;
+    cashier_->deskSection = PosDeskSection::pos;
     search_ = cashier_->keyword();
     cartWatch_ = cashier_->cart.listen([this] { refocusSearch(); });
 }
@@ -176,7 +176,7 @@ QWidget* VPosDesktop::sidebar()
 {
     const auto c = cashier_;
     const auto entry = [this](Icon symbol, const QString& label, PosDeskSection which, QWidget* extra) {
-        const auto current = [which] { return PosDesk::section() == which; };
+        const auto current = [c = cashier_, which] { return c->deskSection() == which; };
         auto* glyph =
             stack({centered(icon(symbol, 26, [current] { return current() ? highlightInk : colors::muted; })), extra});
         return pressable(
@@ -212,12 +212,12 @@ QWidget* VPosDesktop::sidebar()
 QWidget* VPosDesktop::content()
 {
     const auto c = cashier_;
-    return keyed([] { return PosDesk::section(); },
+    return keyed([c] { return c->deskSection(); },
                  [c](PosDeskSection shown) -> QWidget* {
                      if (shown == PosDeskSection::orders)
                          return view<VPosCashierListOrder>();
                      if (shown == PosDeskSection::summary)
-                         return posShiftSummary([] { PosDesk::section = PosDeskSection::pos; });
+                         return posShiftSummary([c] { c->deskSection = PosDeskSection::pos; });
                      return byWidth([](int width) { return std::clamp(int(width * 0.36), 360, 520); },
                                     [c](int cartWidth) {
                                         return row({.align = Align::stretch},
@@ -312,7 +312,7 @@ void VPosDesktop::onType(const QString& text)
 Task<> VPosDesktop::addFirst(QString text)
 {
     typing_.stop();
-    PosDesk::section = PosDeskSection::pos;
+    cashier_->deskSection = PosDeskSection::pos;
     const auto c = cashier_;
     // The field is emptied at once, so that the next scan starts on its own.
     search_.clear();
@@ -343,7 +343,7 @@ Task<> VPosDesktop::addFirst(QString text)
 
 void VPosDesktop::focusSearch()
 {
-    PosDesk::section = PosDeskSection::pos;
+    cashier_->deskSection = PosDeskSection::pos;
     search_.focus();
     search_.selectAll();
 }
@@ -358,7 +358,7 @@ void VPosDesktop::refocusSearch()
 void VPosDesktop::section(int which)
 {
     if (shiftOpen())
-        PosDesk::section = PosDeskSection(which);
+        cashier_->deskSection = PosDeskSection(which);
 }
 
 Task<> VPosDesktop::showHelp()

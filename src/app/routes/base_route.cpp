@@ -1,4 +1,4 @@
-#include "core/routes/base_route.h"
+#include "app/routes/base_route.h"
 
 #include "feature/attendance/attendance_route.h"
 #include "feature/auth/auth_route.h"

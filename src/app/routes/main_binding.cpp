@@ -1,4 +1,4 @@
-#include "core/routes/main_binding.h"
+#include "app/routes/main_binding.h"
 
 #include "core/offline/offline_sales.h"
 #include "core/offline/pricing_preview.h"
