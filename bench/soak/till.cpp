@@ -432,9 +432,13 @@ public:
         }
     }
 
-    /// Until the service has every sale, then closes the program and checks its databases.
+    /// Until the service has every sale, then closes the program and checks its databases. A sale that was begun
+    /// and not told is paid first, as the cashier would.
     void settleOutbox(const QString& folder)
     {
+        const QStringList begun = journal_.last("begin");
+        if (!cashier_->cart().empty() && !begun.isEmpty() && begun.value(1) != journal_.last("done").value(1))
+            sell(journal_.count("done") + 1);
         waitFor("the outbox to empty", 240s, [&] {
             // As the shop would from the queue screen: the service has recovered.
             finish(attempt(worker_->retryFailed()));
