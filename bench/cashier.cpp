@@ -1,16 +1,24 @@
+#include "base/decimal.h"
 #include "base/memory.h"
 #include "bench/support/bench.h"
 #include "bench/support/big_shop.h"
+#include "core/database/offline_db.h"
 #include "core/network/connectivity_guard.h"
 #include "core/offline/offline_catalog.h"
+#include "core/utils/formatter.h"
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "repository/r_pos/r_pos.h"
 #include "support/app_test.h"
+#include "ui/node.h"
+#include "ui/scroll.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 
 namespace dg::bench {
 namespace {
@@ -55,10 +63,80 @@ private:
     QProcess process_;
 };
 
+double elapsed(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+/// Runs the event loop until `done`, on the real clock.
+void runUntil(const std::function<bool()>& done, const char* what)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        QCoreApplication::processEvents();
+        if (timer.elapsed() > 10'000)
+            throw std::runtime_error(std::string(what) + " was never painted");
+    }
+}
+
+/// Whether `widget` lies whole inside the scroll views around it.
+bool isInView(QWidget* widget)
+{
+    for (auto* view = ui::ancestor<ui::ScrollView>(widget->parentWidget()); view;
+         view = ui::ancestor<ui::ScrollView>(view->parentWidget()))
+        if (!view->rect().contains(QRect(widget->mapTo(view, QPoint()), widget->size())))
+            return false;
+    return widget->isVisible();
+}
+
+/// Waits for a paint of `expected` where the cashier can see it, once it is set.
+class TextPainted final : public QObject {
+public:
+    TextPainted() { qApp->installEventFilter(this); }
+
+    bool isSeen() const { return seen_; }
+
+    std::optional<QString> expected;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && expected && !seen_)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->accessibleName() == *expected)
+                seen_ = isInView(widget);
+        return false;
+    }
+
+    bool seen_ = false;
+};
+
+class Till;
+
+/// Waits for the Enter of a scan, then for a paint of the new line's name where the cashier can see it.
+class LinePainted final : public QObject {
+public:
+    LinePainted(Till& till, QWidget* field);
+
+    bool isSeen() const { return seen_; }
+
+    QElapsedTimer sinceEnter;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Till& till_;
+    QWidget* field_;
+    std::size_t before_;
+    QString name_;
+    bool seen_ = false;
+};
+
 /// The desktop cashier on the big shop, with the service out of reach.
 class Till final : public test::AppTest {
 public:
-    explicit Till(const BigShop& shop) : external_(shop)
+    /// Where the service is kept, the till is online.
+    explicit Till(const BigShop& shop, bool keepsService = false) : external_(shop)
     {
         startInShop();
         finish(find<OfflineCatalog>()->refresh("store-1"));
@@ -66,23 +144,45 @@ public:
         finish(find<CMain>()->loadShift());
         find<CMain>()->tabIndex = 2;
         settle();
-        external_.stop();
-        connectivity->network = false;
-        settle();
+        if (!keepsService) {
+            external_.stop();
+            connectivity->network = false;
+            settle();
+        }
         cashier = findController<CPosCashier>();
         fill("posDesk.search", "");
     }
 
-    /// From Enter in the search field to the painted line.
-    void scan(const QString& barcode)
+    /// A scanner's burst, the code's keys and its Enter, queued as the system queues them and sent on by the event
+    /// loop. Returns the milliseconds from the Enter to the end of the first frame that shows the new line in view.
+    double scan(const QString& barcode)
     {
-        // A scanner types the whole code and its Enter at once, before the typing delay.
-        typeNow(barcode);
-        const std::size_t before = cashier->cart().size();
-        pressNow(Qt::Key_Return);
-        while (cashier->cart().size() == before)
-            QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
+        QWidget* field = QApplication::focusWidget();
+        const auto queue = [field](int key, const QString& text) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(field->window()->windowHandle(), new QKeyEvent(type, key, {}, text));
+        };
+        for (const QChar digit : barcode)
+            queue(Qt::Key_0 + digit.digitValue(), digit);
+        queue(Qt::Key_Return, "\r");
+        LinePainted painted(*this, field);
+        runUntil([&] { return painted.isSeen(); }, "the scanned line");
+        return elapsed(painted.sinceEnter);
+    }
+
+    /// Fills the cart with that many lines of the shop.
+    void fillCart(const BigShop& shop, int lines)
+    {
+        for (int line = 0; line < lines; ++line)
+            scan(shop.barcode(line * 7));
+        drawFrame();
+    }
+
+    /// Takes the oldest line away, so that the cart keeps its length from one round to the next.
+    void dropOldestLine()
+    {
+        cashier->deleteCartItem(cashier->cart().front().id);
+        drawFrame();
     }
 
     /// A cash sale of the cart, kept offline as the payment keeps it.
@@ -111,6 +211,9 @@ public:
         QCoreApplication::sendPostedEvents();
     }
 
+    using AppTest::clock;
+    using AppTest::window;
+
     std::shared_ptr<CPosCashier> cashier;
     std::optional<PosPaymentModel> cash;
 
@@ -123,16 +226,28 @@ private:
     ServiceProcess external_;
 };
 
-/// In megabytes, where the system tells; 0 elsewhere.
-double residentMemory()
+LinePainted::LinePainted(Till& till, QWidget* field) : till_(till), field_(field), before_(till.cashier->cart().size())
 {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-    return 0;
+    qApp->installEventFilter(this);
+}
+
+bool LinePainted::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched == field_
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
+        sinceEnter.start();
+    if (event->type() != QEvent::Paint || !sinceEnter.isValid() || seen_)
+        return false;
+    if (name_.isEmpty() && till_.cashier->cart().size() > before_) {
+        const QString key = till_.cashier->touchedLine().first;
+        for (const EnPosCart& line : till_.cashier->cart())
+            if (line.id == key)
+                name_ = line.product.name.orEmpty();
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // The paint itself is under way: the frame ends when the event loop comes round again.
+    seen_ = !name_.isEmpty() && widget && widget->accessibleName() == name_ && isInView(widget);
+    return false;
 }
 
 } // namespace
@@ -141,16 +256,62 @@ DG_BENCH(cashierScan)
 {
     const BigShop shop;
     Till till(shop);
-    for (int line = 0; line < 50; ++line)
-        till.scan(shop.barcode(line * 7));
+    till.fillCart(shop, 50);
     Samples scans;
     for (int round = 0; round < 200; ++round) {
-        const QString code = shop.barcode(1000 + round * 13);
-        scans.take([&] { till.scan(code); });
-        till.cashier->deleteCartItem(till.cashier->cart().front().id);
-        till.drawFrame();
+        scans.add(till.scan(shop.barcode(1000 + round * 13)));
+        till.dropOldestLine();
     }
-    report("offline scan to its painted cart line, 50 lines, 99th percentile", scans.percentile(99), 16);
+    report("offline scan, from Enter to the frame that shows its line, 50 lines, 99th percentile", scans.percentile(99),
+           8);
+}
+
+DG_BENCH(cashierTotal)
+{
+    const BigShop shop;
+    Till till(shop);
+    till.fillCart(shop, 99);
+    Samples totals;
+    for (int round = 0; round < 50; ++round) {
+        till.scan(shop.barcode(1000 + round * 13));
+        // The quiet is the pricing's own wait; what is timed is the work after it.
+        TextPainted painted;
+        const Subscription priced = till.cashier->previewStatus.listen([&] {
+            if (till.cashier->previewIsCurrent())
+                painted.expected = Formatter::currency(*Decimal::parse(till.cashier->preview()->total));
+        });
+        QElapsedTimer timer;
+        timer.start();
+        till.clock.advance(300ms);
+        runUntil([&] { return painted.isSeen(); }, "the new total");
+        totals.add(elapsed(timer));
+        till.dropOldestLine();
+    }
+    report("offline scan, from the end of the pricing's quiet to the frame with its total, 100 lines, median",
+           totals.median(), 16);
+}
+
+DG_BENCH(cashierRefresh)
+{
+    for (const int variations : {20'000, 100'000}) {
+        Till till(BigShop{.variations = variations}, true);
+        double stall = 0;
+        for (int round = 0; round < 2; ++round) {
+            // A full download, as on the first day and after a long time away.
+            finish(find<OfflineDb>()->touchCatalog("store-1", {.fullAt = 0}));
+            // The window paints every frame meanwhile, as it does while the cashier types.
+            QTimer frames;
+            frames.setTimerType(Qt::PreciseTimer);
+            frames.callOnTimeout([&] { till.window().update(); });
+            frames.start(16);
+            StallMeter meter;
+            finish(find<OfflineCatalog>()->refresh("store-1"));
+            stall = std::max(stall, meter.longest());
+        }
+        report(QString("longest stall of the open cashier during a full refresh, %1,000 variations")
+                   .arg(variations / 1000),
+               stall, 16.7);
+    }
 }
 
 DG_BENCH(cashierMemory)

@@ -1,3 +1,4 @@
+#include "base/memory.h"
 #include "bench/support/bench.h"
 #include "bench/support/big_shop.h"
 #include "core/network/connectivity_guard.h"
@@ -107,7 +108,7 @@ void measureScans(const BigShop& shop, const OfflineTill& till)
         big.take([&] { finish(till.pos->scanBarcode(shop.barcode(i * 7919))).detail.value(); });
         small.take([&] { finish(smallTill.pos->scanBarcode(smallShop.barcode(i * 7919))).detail.value(); });
     }
-    report("offline barcode lookup, 99th percentile", big.percentile(99), 2);
+    report("offline barcode lookup, 99th percentile", big.percentile(99), 0.2);
     report("offline barcode lookup, against twice its time on 200 variations", big.percentile(99),
            2 * small.percentile(99));
 }
@@ -123,6 +124,45 @@ void measureSearches(const OfflineTill& till)
         samples.take([&] { finish(till.pos->getProducts(query)); });
     }
     report("offline product page or search, 99th percentile", samples.percentile(99), 8);
+}
+
+/// What the till's work at one size is: lookup and search (99th percentiles), a full refresh, and the memory that
+/// the catalogue takes.
+struct Figures {
+    double lookup = 0;
+    double search = 0;
+    double refresh = 0;
+    double memory = 0;
+};
+
+Figures figuresAt(int variations)
+{
+    const BigShop shop{.variations = variations, .unsentSales = 0};
+    const Downloads downloads(shop);
+    finish(releaseFreeMemory());
+    const double before = residentMemory();
+    Figures figures;
+    Samples refreshes;
+    const OfflineTill till(shop, downloads);
+    refreshes.take([&] {
+        finish(till.db->touchCatalog(store, {.fullAt = 0}));
+        till.refresh();
+    });
+    figures.refresh = refreshes.median();
+    finish(releaseFreeMemory());
+    figures.memory = residentMemory() - before;
+    Samples lookups;
+    Samples searches;
+    const QStringList names{"", "k", "kopi", "LERENG ASRI 12", "besar", "m_nyak", "tidak ada"};
+    for (int i = 0; i < 2000; ++i) {
+        lookups.take([&] { finish(till.pos->scanBarcode(shop.barcode(i * 7919))).detail.value(); });
+        if (i % 2 == 0)
+            searches.take(
+                [&] { finish(till.pos->getProducts({.name = names[i % names.size()], .page = 1 + i % 10})); });
+    }
+    figures.lookup = lookups.percentile(99);
+    figures.search = searches.percentile(99);
+    return figures;
 }
 
 void measureQuotes(const BigShop& shop, const OfflineTill& till)
@@ -146,7 +186,7 @@ void measureSaves(const BigShop& shop, const OfflineTill& till)
         commits.take([&] { bare.execute("INSERT INTO Bare VALUES (?)", {i}); });
         saves.take([&] { finish(till.sales->save(sale)); });
     }
-    report("saving an offline sale, against 3 synced commits + 2 ms", saves.median(), 3 * commits.median() + 2);
+    report("saving an offline sale, against one synced commit + 1 ms", saves.median(), commits.median() + 1);
 }
 
 /// The least that any refresh must do, into the same table.
@@ -177,6 +217,19 @@ DG_BENCH(offlineSelling)
     measureSearches(till);
     measureQuotes(shop, till);
     measureSaves(shop, till);
+}
+
+DG_BENCH(offlineGrowth)
+{
+    const Figures small = figuresAt(20'000);
+    const Figures big = figuresAt(100'000);
+    // Five times the shop may take five times as long, and no more.
+    for (const auto& [name, figure, unit] : {std::tuple("barcode lookup", &Figures::lookup, "ms"),
+                                             {"product page or search", &Figures::search, "ms"},
+                                             {"full refresh", &Figures::refresh, "ms"},
+                                             {"memory of the catalogue", &Figures::memory, "MB"}})
+        report(QString("%1 on 100,000 variations, against 5 times 20,000 (%2)").arg(name).arg(small.*figure, 0, 'f', 3),
+               big.*figure, 5 * small.*figure, unit);
 }
 
 DG_BENCH(offlineRefresh)

@@ -1,11 +1,16 @@
 #include "app/routes/base_route.h"
+#include "bench/start/timed_start.h"
 #include "bench/support/bench.h"
 #include "feature/customer/controller/c_customer_list.h"
 #include "feature/main/session/c_main.h"
+#include "repository/r_pos/r_pos.h"
 #include "support/app_test.h"
 #include "ui/layer.h"
 #include "ui/scroll.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QProcess>
 
 namespace dg::bench {
@@ -42,26 +47,38 @@ private:
     }
 };
 
-/// Milliseconds from starting the program to the first frame that it reports.
-double timeToFirstFrame(const QString& program, const QTemporaryDir& home)
+/// Away from the user's files and keyring.
+QProcessEnvironment awayFromTheUser(const QTemporaryDir& home)
 {
-    // Away from the user's files and keyring.
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", home.path());
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    const auto started = std::chrono::steady_clock::now().time_since_epoch();
-    process.start(QCoreApplication::applicationDirPath() + u'/' + program, {});
-    bool read = false;
-    const qint64 reached =
-        process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
-            ? process.readAllStandardOutput().trimmed().toLongLong(&read)
-            : 0;
-    if (!read)
-        throw std::runtime_error(program.toStdString() + " did not reach its first frame");
-    return double(reached - std::chrono::duration_cast<std::chrono::nanoseconds>(started).count()) / 1e6;
+    return environment;
 }
+
+/// What is repainted, in window coordinates, and where the caret of the focused field stands meanwhile.
+class RepaintWatch final : public QObject {
+public:
+    RepaintWatch() { qApp->installEventFilter(this); }
+
+    QRegion painted;
+    QRegion carets;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Paint || !widget)
+            return false;
+        painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
+        if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            // The caret's own rectangle, and the pixel of anti-aliasing around it.
+            const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-1, -1, 1, 1);
+            carets += caret.translated(field->mapTo(field->window(), QPoint()));
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -71,8 +88,8 @@ DG_BENCH(windowStart)
     Samples empty;
     Samples program;
     for (int run = 0; run < 21; ++run) {
-        empty.add(timeToFirstFrame("bench-empty-window", home));
-        program.add(timeToFirstFrame("bench-first-frame", home));
+        empty.add(timeToFrameReached("bench-empty-window", {}, awayFromTheUser(home)));
+        program.add(timeToFrameReached("bench-first-frame", {}, awayFromTheUser(home)));
     }
     report("start to first frame (twice an empty Qt window)", program.median(), 2 * empty.median());
 }
@@ -140,6 +157,59 @@ DG_BENCH(windowIdle)
         paints += counter.paints;
     }
     report("repaints of the idle shell, 130 seconds on each tab", paints, 0, "");
+}
+
+DG_BENCH(windowCaret)
+{
+    Window app;
+    // So that the cashier shows its desk, with the search field focused.
+    finish(find<RPos>()->openShift("100000"));
+    finish(find<CMain>()->loadShift());
+    std::int64_t beyond = 0;
+    QApplication::setCursorFlashTime(1000);
+    for (int tab = 0; tab < 5; ++tab) {
+        find<CMain>()->tabIndex = tab;
+        app.settle();
+        app.advance(10s);
+        const RepaintWatch watch;
+        // On the real clock, which the caret keeps.
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        for (const QRect& rect : watch.painted - watch.carets)
+            beyond += std::int64_t(rect.width()) * rect.height();
+    }
+    QApplication::setCursorFlashTime(0);
+    report("pixels repainted beyond the caret, 3 blinking seconds on each tab", double(beyond), 0, "px");
+}
+
+} // namespace dg::bench
+
+namespace dg::bench {
+
+DG_BENCH(windowStartScannable)
+{
+    // In a network of its own, where its sandbox can take the port that the program is built for, and with a keyring
+    // of its own.
+    const QTemporaryDir folder;
+    const QString bin = QCoreApplication::applicationDirPath();
+    QProcess inside;
+    inside.start("unshare", {"--user", "--map-root-user", "--net", bin + "/../../../scripts/with-keyring",
+                             folder.filePath("keyring"), bin + "/bench-start-shop", folder.path(), "5"});
+    if (!inside.waitForFinished(600'000) || inside.exitStatus() != QProcess::NormalExit || inside.exitCode() != 0)
+        throw std::runtime_error(QString("the starts could not be timed (status %1): %2 %3")
+                                     .arg(inside.exitStatus() == QProcess::NormalExit ? inside.exitCode() : -1)
+                                     .arg(inside.readAllStandardOutput(), inside.readAllStandardError())
+                                     .toStdString());
+    std::map<QString, Samples> starts;
+    for (const QByteArray& line : inside.readAllStandardOutput().split('\n'))
+        if (const QList<QByteArray> words = line.trimmed().split(' '); words.size() == 2)
+            starts[QString::fromUtf8(words[0])].add(words[1].toDouble());
+    // The splash page stays 2 seconds whatever happens.
+    report("start to first scanned line, online, median (splash + 250 ms)", starts["online"].median(), 2250);
+    report("start to first scanned line, service down, median (splash + 250 ms)", starts["offline"].median(), 2250);
+    report("start to first scanned line, service that never answers, median", starts["silent"].median(), 8000);
 }
 
 } // namespace dg::bench

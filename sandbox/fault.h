@@ -13,6 +13,7 @@ struct Fault {
         dropAfterCommit, ///< does the work and hangs up
         cutShort,        ///< does the work and sends half of the answer
         hold,            ///< does the work and keeps the answer until `Sandbox::release`
+        silent,          ///< takes the request, does nothing and never answers
     };
     static constexpr int always = -1;
 
@@ -33,6 +34,7 @@ struct Fault {
     static Fault dropAfterCommit(QString path) { return {Kind::dropAfterCommit, std::move(path)}; }
     static Fault cutShort(QString path) { return {Kind::cutShort, std::move(path)}; }
     static Fault hold(QString path) { return {Kind::hold, std::move(path)}; }
+    static Fault silent(QString path = {}) { return {Kind::silent, std::move(path)}; }
 
     Fault once() const
     {

@@ -135,6 +135,7 @@ void Sandbox::serve(const Request& request, const Reply& reply)
     case Fault::Kind::answer: return reply.send(*fault->response);
     case Fault::Kind::cutShort: return reply.sendCutShort(router_->handle(request));
     case Fault::Kind::hold: waiting_.emplace_back(reply, router_->handle(request)); return;
+    case Fault::Kind::silent: waiting_.emplace_back(reply); return;
     case Fault::Kind::dropAfterCommit: router_->handle(request); return reply.drop();
     case Fault::Kind::slow:
         const auto entry = waiting_.emplace(waiting_.end(), reply);
@@ -156,6 +157,7 @@ Response Sandbox::control(const Request& request)
         {"drop", Fault::dropAfterCommit(path)},
         {"cut", Fault::cutShort(path)},
         {"hold", Fault::hold(path)},
+        {"silent", Fault::silent(path)},
     };
     if (command == "up") {
         recover();

@@ -2,6 +2,8 @@
 
 #include "support/environment.h"
 
+#include <QFile>
+
 #include <cstdio>
 
 namespace dg::bench {
@@ -53,6 +55,17 @@ void report(const QString& figure, double value, double limit, const char* unit)
     std::printf("%-66s %9.3f %-2s  limit %9.3f %-2s  %s\n", qPrintable(figure), value, unit, limit, unit,
                 isMet ? "ok" : "MISS");
     std::fflush(stdout);
+}
+
+double residentMemory()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
 }
 
 void Samples::take(const std::function<void()>& step)

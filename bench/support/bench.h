@@ -30,6 +30,9 @@ T finish(const Task<T>& task)
     return task.result();
 }
 
+/// In megabytes, where the system tells; 0 elsewhere.
+double residentMemory();
+
 class Samples {
 public:
     /// Times one run of `step`.

@@ -4,7 +4,9 @@
 #include "app/routes/main_binding.h"
 #include "core/offline/sync_worker.h"
 #include "core/themes/theme_main.h"
+#include "engine/system_settings.h"
 #include "feature/main/main_route.h"
+#include "ui/accessibility.h"
 #include "ui/locator.h"
 
 #include <QApplication>
@@ -27,6 +29,12 @@ DagangoraApp::DagangoraApp(const AppEnvironment& environment) : AppServices(envi
     QApplication::setPalette(ThemeMain::light());
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [](Qt::ApplicationState state) { dg::find<SyncWorker>()->didChangeAppLifecycleState(state); });
+    if (const auto& settings = environment.plugins.systemSettings) {
+        watch(this, [settings] {
+            ui::setReduceMotion(settings->reduceMotion());
+            ui::setTextScale(settings->textScale());
+        });
+    }
 }
 
 void DagangoraApp::start()

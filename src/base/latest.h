@@ -32,6 +32,8 @@ public:
     Ticket now() const { return {counter_, *counter_}; }
     /// Makes every ticket stale, as a new request would, without one.
     void supersede() { ++*counter_; }
+    /// How many requests began, and supersessions.
+    int number() const { return *counter_; }
 
 private:
     std::shared_ptr<int> counter_ = std::make_shared<int>(0);

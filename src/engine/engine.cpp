@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "core/build_config.h"
+#include "engine/system_settings.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -52,6 +53,7 @@ EmbedderEngine::EmbedderEngine(const EmbedderEngineProperties& properties)
             static_cast<EmbedderView*>(view.data())->bringForward();
     };
     QDir::setSearchPaths("assets", {besideProgram(properties.assetsPath)});
+    registrar.plugins.systemSettings = dg::systemSettings();
     for (std::size_t i = 0; i < properties.argumentCount; ++i)
         arguments.append(QString::fromUtf8(properties.arguments[i]));
 }
@@ -131,6 +133,7 @@ void EmbedderViewControllerForceRedraw(EmbedderViewController* controller)
     EmbedderView& view = controller->view;
     if (const auto start = std::exchange(controller->start, nullptr)) {
         const EmbedderPluginRegistrar& registrar = view.engine.registrar;
+        registrar.plugins.systemSettings->reload();
         start({registrar.plugins, view.engine.arguments, registrar.supportDirectory, &view});
         runDeferredDeletes();
     }

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/system_settings.h"
 
 #include <QCloseEvent>
 #include <QWindow>
@@ -85,6 +86,11 @@ bool EmbedderViewControllerHandleTopLevelWindowProc(EmbedderViewController* cont
     case WM_SIZE:
         // A minimised window has no client area, and the pages would lay themselves out for a phone and back.
         return wparam == SIZE_MINIMIZED;
+    case WM_SETTINGCHANGE:
+        // Sent for animations and for the text size alike; asking again costs little.
+        if (const auto& settings = controller->view.engine.registrar.plugins.systemSettings)
+            settings->reload();
+        return false;
     case WM_SYSCOMMAND:
         // Alt or F10 alone would enter a menu that does not exist, and swallow the next key.
         return (wparam & 0xFFF0) == SC_KEYMENU && lparam == 0;

@@ -9,6 +9,7 @@ class Geolocation;
 class Permissions;
 class PrinterManager;
 class SecureStorage;
+class SystemSettings;
 class UrlLauncher;
 
 /// What the application asks of the operating system. A runner registers these with the engine; tests put in their own.
@@ -19,6 +20,8 @@ struct Plugins {
     std::shared_ptr<Permissions> permissions;
     std::shared_ptr<PrinterManager> printerManager;
     std::shared_ptr<UrlLauncher> urlLauncher;
+    /// Not a plug-in: the engine reads these itself. Without them the screens move, at the usual text size.
+    std::shared_ptr<SystemSettings> systemSettings;
 };
 
 } // namespace dg

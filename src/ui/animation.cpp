@@ -7,22 +7,6 @@ double easeOut(double t)
     return 1 - (1 - t) * (1 - t) * (1 - t);
 }
 
-namespace {
-
-bool reducesMotion = false;
-
-} // namespace
-
-bool reduceMotion()
-{
-    return reducesMotion;
-}
-
-void setReduceMotion(bool reduce)
-{
-    reducesMotion = reduce;
-}
-
 void Animation::start(Duration duration, std::function<void(double)> onFrame, std::function<void()> onEnd)
 {
     timer_.repeat(frame, [this, duration, onFrame, onEnd = std::move(onEnd), begin = Clock::ticks()] {

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "base/clock.h"
+#include "ui/accessibility.h"
 
 namespace dg::ui {
 
 double easeOut(double t);
-
-/// Whether the system asks for still pictures instead of animations. Read where an animation starts.
-bool reduceMotion();
-void setReduceMotion(bool reduce);
 
 /// Drives something from 0 to 1 by the program's clock. It stops with its owner.
 class Animation {

@@ -96,7 +96,7 @@ Task<std::any> Navigator::openPage(QString name, std::any argument, const Route*
 {
     const auto entry = std::ranges::find(table_, name, &RouteEntry::name);
     if (entry == table_.end()) {
-        qWarning("There is no route %s", qPrintable(name));
+        ui::contractBroken(qPrintable("There is no route " + name));
         return ready(std::any());
     }
     if (const auto instead = entry->guard ? entry->guard() : std::nullopt)

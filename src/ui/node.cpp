@@ -91,6 +91,15 @@ QWidget* attach(QWidget* parent, QWidget* child)
     return child;
 }
 
+void contractBroken(const char* rule)
+{
+#ifdef NDEBUG
+    qWarning("%s", rule);
+#else
+    qFatal("%s", rule);
+#endif
+}
+
 void discard(QWidget* widget)
 {
     if (!widget)

@@ -20,6 +20,10 @@ void relayout(QWidget* widget);
 
 /// Makes `child`, which may be null, a shown child of `parent`.
 QWidget* attach(QWidget* parent, QWidget* child);
+
+/// A rule of the toolkit that its caller broke. It stops a development build, where the fault is made, and is only
+/// logged in a shop's.
+void contractBroken(const char* rule);
 /// Takes a widget, which may be null, off the screen at once, and deletes it when that is safe.
 void discard(QWidget* widget);
 

@@ -93,6 +93,15 @@ private:
         painter.setPen(color_);
         for (const Painted& line : painted_)
             painter.drawStaticText(line.at, line.text);
+        if (!font_.strikeOut())
+            return;
+        // Qt strikes a static text shifted left by the widget's place in the window, and the widget cuts the line off.
+        const QFontMetricsF metrics(paintedFont_);
+        const double thickness = std::max(1.0, metrics.lineWidth());
+        for (const Painted& line : painted_) {
+            const double y = line.at.y() + metrics.ascent() - metrics.strikeOutPos();
+            painter.fillRect(QRectF(line.at.x(), y - thickness / 2, line.text.size().width(), thickness), color_);
+        }
     }
 
     /// Shapes the lines once for this width: shaping is most of a text's paint, and a list repaints often.
@@ -100,6 +109,7 @@ private:
     {
         paintedWidth_ = width();
         paintedFont_ = font_;
+        paintedFont_.setStrikeOut(false);
         while (fits_ && paintedFont_.pixelSize() > 6
                && QFontMetricsF(paintedFont_).horizontalAdvance(content_) > width())
             paintedFont_.setPixelSize(paintedFont_.pixelSize() - 1);

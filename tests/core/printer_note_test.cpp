@@ -91,6 +91,40 @@ TEST(PrinterNote, WhatIsMissingOrZeroIsLeftOutOrDashed)
     EXPECT_EQ(EnPrinterNote::build(receipt, mm58), bytes);
 }
 
+TEST(PrinterNote, AnAmountThatDoesNotFitItsCellStandsWholeOnTheNextRow)
+{
+    EnReceiptData receipt = bareReceipt();
+    receipt.items = {{"Beras", 12, "Karung", 1849705, 22196460}};
+    receipt.subtotal = 22196460;
+    receipt.discount = 100000;
+    receipt.total = 1849705;
+    receipt.payments = {{"Transfer Bank Jabar", 2000000}};
+    receipt.change = 150295;
+
+    const QByteArray narrow = EnPrinterNote::build(receipt, mm58);
+    EXPECT_EQ(textsOf(narrow), "---\nNo Transaksi|:TRX-1\nWaktu|:06 Mar 2026 19:30\nKasir|:-\nPelanggan|:-\n---\n"
+                               "1.Beras\n 12 Karung X 1.849.705\n22.196.460\n---\n"
+                               "Subtotal 1 Produk\nRp 22.196.460\nTotal Diskon\n-Rp 100.000\n---\n"
+                               "Total Tagihan\nRp 1.849.705\n---\n"
+                               "Metode Pembayaran\nTransfer Bank Jabar\nBayar\nRp 2.000.000\nKembalian|Rp 150.295\n");
+    // Each ends where the right cells end: 366 dots, less 12 characters of 11.625.
+    EXPECT_TRUE(narrow.contains(hex("1B240000 1B6130 1B4500 1B2D00 1C2E") + "Total Tagihan\n"
+                                + hex("1B24E300 1B6132 1B4500 1B2D00 1C2E") + "Rp 1.849.705\n"));
+
+    EXPECT_EQ(textsOf(EnPrinterNote::build(receipt, mm80)),
+              "---\nNo Transaksi|:TRX-1\nWaktu|:06 Mar 2026 19:30\nKasir|:-\nPelanggan|:-\n---\n"
+              "1.Beras\n 12 Karung X 1.849.705|22.196.460\n---\n"
+              "Subtotal 1 Produk|Rp 22.196.460\nTotal Diskon|-Rp 100.000\n---\nTotal Tagihan|Rp 1.849.705\n---\n"
+              "Metode Pembayaran\nTransfer Bank Jabar\nBayar|Rp 2.000.000\nKembalian|Rp 150.295\n");
+}
+
+TEST(EscPos, ALongLabelBreaksBetweenWordsAboveItsAmount)
+{
+    EscPosGenerator page(CapabilityProfile().mm58);
+    page.pair(" 1.000 Karung Beras Pulen Sawah X 1.849.705", 7, "1.849.705.000");
+    EXPECT_EQ(textsOf(page.bytes()), " 1.000 Karung Beras Pulen Sawah\nX 1.849.705\n1.849.705.000\n");
+}
+
 TEST(EscPos, ACellHoldsWhatFitsAndGoesOnBelow)
 {
     struct Case {

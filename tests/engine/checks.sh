@@ -27,7 +27,7 @@ check_engine() {
     mkdir -p "$folder/data/app_assets"
     touch "$folder/data/app_assets/logo.png"
     cp "$library" "$folder/data/app.so"
-    probe "<a> <b c> <> <-platform> yes yes" a "b c" "" -platform asset=logo.png fills
+    probe "<a> <b c> <> <-platform> yes yes no 1" a "b c" "" -platform asset=logo.png fills settings
     probe "no no no yes answered" launch=file:///etc/hosts launch=ms-msdt://x launch=https:none camera network
 
     token=$(head -c 6144 /dev/urandom | base64 -w 0)

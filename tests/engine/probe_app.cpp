@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/event_loop.h"
 #include "engine/app_entry.h"
+#include "engine/system_settings.h"
 #include "plugins/connectivity/system_connectivity.h"
 #include "plugins/geolocation/system_geolocation.h"
 #include "plugins/permissions/permissions.h"
@@ -13,6 +14,10 @@
 #include <QFile>
 
 #include <iostream>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace dg {
 namespace {
@@ -87,6 +92,20 @@ private:
             co_return yesOrNo(size() == window()->size() && width() > 1200 && height() > 750);
         if (command == "scale")
             co_return QString::number(devicePixelRatio());
+        if (command == "settings") {
+            const SystemSettings& settings = *plugins.systemSettings;
+            co_return yesOrNo(settings.reduceMotion()) + ' ' + QString::number(settings.textScale());
+        }
+#ifdef _WIN32
+        if (command == "textsize") {
+            // As when the user moves the slider: the value changes, and the system tells every window.
+            const DWORD percent = value.toUInt();
+            RegSetKeyValueW(HKEY_CURRENT_USER, LR"(Software\Microsoft\Accessibility)", L"TextScaleFactor", REG_DWORD,
+                            &percent, sizeof percent);
+            SendMessageW(GetAncestor(reinterpret_cast<HWND>(window()->winId()), GA_ROOT), WM_SETTINGCHANGE, 0, 0);
+            co_return "done";
+        }
+#endif
         co_return '<' + command + '>';
     }
 

@@ -4,6 +4,8 @@
 #include "feature/main/controller/c_scan_barcode.h"
 #include "feature/main/session/c_main.h"
 #include "feature/main/widget/command_palette.h"
+#include "feature/main/widget/onboarding_scene.h"
+#include "repository/r_pos/r_pos.h"
 #include "support/app_test.h"
 #include "support/queued_sale.h"
 #include "ui/scroll.h"
@@ -489,6 +491,55 @@ TEST_F(HomeFlow, ProductsAreSearchedByWhatWasSubmittedAndOpenRead)
     ASSERT_TRUE(showsPart("Stok: "));
     fill("product.search", "zzz tidak ada\n");
     EXPECT_TRUE(shows("Produk tidak ditemukan."));
+}
+
+TEST_F(HomeFlow, TheRecentSalesAreSaleTiles)
+{
+    service.inject(Fault::answer("/reports/sales", R"({"totalRows":3,"transactions":[
+        {"id":"a","ref_no":"INV-1","status":"void","total":15000,"payment":{"status":"paid"}},
+        {"id":"b","ref_no":"INV-2","total":20000,"payment":{"status":"due"},"customer":{"name":"Budi"}},
+        {"ref_no":"INV-3","total":5000}]})"_js));
+    startInShop();
+    EXPECT_TRUE(shows("Void") && shows("Piutang") && shows("- · Budi"));
+    EXPECT_EQ(count("Total Belanja"), 3);
+    EXPECT_EQ(count("- · Umum"), 2);
+    click("sale.INV-3");
+    EXPECT_EQ(page(), "/main/main");
+    click("sale.INV-2");
+    EXPECT_EQ(page(), "/report/sales_detail");
+}
+
+TEST_F(HomeFlow, AChangedSystemSettingReachesThePages)
+{
+    storage->values.remove("dagangora.intro_seen");
+    start();
+    ASSERT_EQ(page(), "/main/onboarding");
+    const auto scenes = [this] {
+        std::vector<const WOnboardingScene*> found;
+        for (const QWidget* widget : window().findChildren<QWidget*>())
+            if (const auto* scene = dynamic_cast<const WOnboardingScene*>(widget))
+                found.push_back(scene);
+        return found;
+    };
+    ASSERT_FALSE(scenes().empty());
+    EXPECT_LT(scenes().front()->progress(), 1);
+    systemSettings->answer.reduceMotion = true;
+    systemSettings->reload();
+    settle();
+    for (const WOnboardingScene* scene : scenes())
+        EXPECT_EQ(scene->progress(), 1);
+
+    startInShop();
+    await(find<RPos>()->openShift("0"));
+    await(find<CMain>()->loadShift());
+    find<CMain>()->tabIndex = 2;
+    settle();
+    const QString product = "Kopi Bubuk Lereng Asri 165 g";
+    ASSERT_EQ(control(product)->height(), 172);
+    systemSettings->answer.textScale = 2;
+    systemSettings->reload();
+    settle();
+    EXPECT_EQ(control(product)->height(), 241); // 172 x 1.4, the most that the tiles grow
 }
 
 TEST_F(HomeFlow, TheCameraPageHandsBackOneCodeAndFollowsThePermission)

@@ -5,6 +5,7 @@
 #include "core/offline/sync_worker.h"
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/pos_cashier/controller/line_names.h"
 #include "feature/pos_cashier/view/v_pos_cashier_payment.h"
 #include "repository/r_pos/r_pos.h"
 #include "sandbox/seed/grocery.h"
@@ -404,6 +405,40 @@ TEST_F(PaymentFlow, AnOfflinePriceIsAskedAgainWhenTheServiceIsBack)
     click("pay.submit");
     EXPECT_EQ(page(), "/pos-cashier/success");
     EXPECT_EQ(keyedSales().size(), 1u);
+}
+
+TEST_F(PaymentFlow, AnOfflineReceiptNamesAVariationOnce)
+{
+    const auto barcodeOf = [this](const QString& product, const QString& variation) {
+        for (const auto& entry : service.shop().stores.front().catalog.variations)
+            if (entry.productName == product && entry.name == variation)
+                return entry.barcode;
+        return QString();
+    };
+    service.inject(Fault::down());
+    // Found by its barcode, the product already carries the variation's name.
+    ASSERT_EQ(await(cashier->addByBarcode(barcodeOf("Air Mineral Tirta Embun", "600 ml"))), true);
+    settle();
+    payCash("50000");
+    ASSERT_EQ(page(), "/pos-cashier/success");
+    const auto queued = await(find<OfflineDb>()->pending());
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].receipt["items"][0]["name"], "Air Mineral Tirta Embun 600 ml");
+}
+
+TEST(LineNames, AVariationIsNamedOnceAndOnlyWhereItSaysMore)
+{
+    const auto line = [](std::optional<QString> product, QString variation) {
+        EnPosCart cart;
+        cart.product.name = std::move(product);
+        cart.variation.name = std::move(variation);
+        return lineNameOf(cart);
+    };
+    EXPECT_EQ(line("Teh Celup", "Melati"), "Teh Celup Melati");
+    EXPECT_EQ(line("Teh Celup Melati", "Melati"), "Teh Celup Melati");
+    EXPECT_EQ(line("Gula", "-"), "Gula");
+    EXPECT_EQ(line("Gula", ""), "Gula");
+    EXPECT_EQ(line(std::nullopt, "Melati"), "- Melati");
 }
 
 TEST_F(PaymentFlow, AReceiptPrintsOnRequestOnly)

@@ -98,6 +98,26 @@ TEST_F(ShiftFlow, AShiftDoesNotOpenOnAStaleCatalogue)
     EXPECT_EQ(state(), ShiftState::closed);
 }
 
+TEST_F(ShiftFlow, TheNextShiftsSummaryShowsItsOwnMoney)
+{
+    // The desktop cashier keeps one shift controller across both shifts.
+    find<CMain>()->tabIndex = 2;
+    settle();
+    fill("pos.openShift.amount", "150000");
+    click("Buka Kasir");
+    press(Qt::Key_F12);
+    closeWith("150000");
+    ASSERT_EQ(state(), ShiftState::closed);
+
+    fill("pos.openShift.amount", "90000");
+    click("Buka Kasir");
+    ASSERT_EQ(state(), ShiftState::open);
+    press(Qt::Key_F12);
+    EXPECT_EQ(count("Rp 90.000"), 2); // the drawer and the opening cash
+    EXPECT_FALSE(shows("Rp 150.000"));
+    EXPECT_EQ(textOf("pos.closeShift.amount"), "90.000");
+}
+
 TEST_F(ShiftFlow, AFailedSummaryOffersARetry)
 {
     openShift();

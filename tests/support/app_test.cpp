@@ -6,6 +6,7 @@
 #include "repository/r_auth/r_auth.h"
 #include "repository/r_device/r_device.h"
 #include "repository/r_main/r_main.h"
+#include "ui/accessibility.h"
 
 namespace dg::test {
 
@@ -19,6 +20,9 @@ AppTest::~AppTest()
 {
     service.recover();
     quit();
+    // The toolkit keeps the last answer for the next test.
+    ui::setReduceMotion(false);
+    ui::setTextScale(1);
     service.shop().print = [](const QString&) {};
 }
 
@@ -49,7 +53,8 @@ void AppTest::launch()
                           .geolocation = geolocation,
                           .permissions = permissions,
                           .printerManager = std::make_shared<PrinterManager>(PrinterNetwork{.port = printer.port()}),
-                          .urlLauncher = launcher};
+                          .urlLauncher = launcher,
+                          .systemSettings = systemSettings};
     const QString origin = serviceOrigin();
     app_ = std::make_unique<DagangoraApp>(
         AppEnvironment{plugins, folder.path(), {origin, origin, origin + "/chat/", true}, folder.path()});

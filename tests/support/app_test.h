@@ -49,6 +49,7 @@ protected:
     std::shared_ptr<FakeGeolocation> geolocation = std::make_shared<FakeGeolocation>();
     std::shared_ptr<FakePermissions> permissions = std::make_shared<FakePermissions>();
     std::shared_ptr<FakeUrlLauncher> launcher = std::make_shared<FakeUrlLauncher>();
+    std::shared_ptr<FakeSystemSettings> systemSettings = std::make_shared<FakeSystemSettings>();
     sandbox::Printer printer;
     /// The lines of the sandbox's output.
     QStringList printed;

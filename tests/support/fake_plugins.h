@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/system_settings.h"
 #include "plugins/geolocation/geolocation.h"
 #include "plugins/permissions/permissions.h"
 #include "plugins/url_launcher/url_launcher.h"
@@ -41,6 +42,20 @@ struct FakeUrlLauncher final : UrlLauncher {
 
     QStringList opened;
     bool succeeds = true;
+};
+
+/// Says what `answer` holds when it is asked again, as the system does after its setting-change message.
+struct FakeSystemSettings final : SystemSettings {
+    void reload() override
+    {
+        reduceMotion = answer.reduceMotion;
+        textScale = answer.textScale;
+    }
+
+    struct {
+        bool reduceMotion = false;
+        double textScale = 1;
+    } answer;
 };
 
 } // namespace dg::test

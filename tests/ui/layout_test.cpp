@@ -75,4 +75,52 @@ TEST_F(LayoutTest, AKeyedChildKeepsItsFocusWhileOthersComeAndGo)
     close();
 }
 
+/// The columns that hold ink, and the columns where the two pictures differ.
+struct Ink {
+    int left = -1;
+    int right = -1;
+};
+
+Ink inkOf(const QImage& image, const std::function<bool(int x, int y)>& marked)
+{
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (marked(x, y)) {
+                ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+    return ink;
+}
+
+TEST_F(LayoutTest, AStruckTextIsStruckWhereverItStands)
+{
+    const QString amount = "Rp 1.849.705";
+    const std::array aligns{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    show([&] {
+        Children texts;
+        for (const Qt::AlignmentFlag align : aligns) {
+            texts.push_back(text(amount, {.align = align, .strikeOut = true}));
+            texts.push_back(text(amount, {.align = align}));
+        }
+        // Away from the window's corner, as a total in a tile is.
+        return row({.align = Align::start}, {space(200), expanded(column({.padding = {30, 0}}, texts))});
+    });
+
+    const QImage window = this->window().grab().toImage();
+    const auto picture = [&](int index) { return window.copy(placeOf(amount, index)); };
+    for (int i = 0; i < int(aligns.size()); ++i) {
+        SCOPED_TRACE(i);
+        const QImage struck = picture(2 * i);
+        const QImage plain = picture(2 * i + 1);
+        const QRgb paper = plain.pixel(0, 0);
+        const Ink letters = inkOf(plain, [&](int x, int y) { return plain.pixel(x, y) != paper; });
+        const Ink line = inkOf(struck, [&](int x, int y) { return struck.pixel(x, y) != plain.pixel(x, y); });
+        ASSERT_GE(letters.left, 0);
+        EXPECT_LE(line.left, letters.left + 1);
+        EXPECT_GE(line.right, letters.right - 1);
+        EXPECT_LE(line.right - line.left, letters.right - letters.left + 4);
+    }
+}
+
 } // namespace dg::test

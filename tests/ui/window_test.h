@@ -34,7 +34,10 @@ protected:
 
     void close() { root_.reset(); }
     QWidget& window() const override { return *root_; }
-    QRect placeOf(const QString& name) { return {control(name)->mapTo(root_.get(), QPoint()), control(name)->size()}; }
+    QRect placeOf(const QString& name, int index = 0)
+    {
+        return {control(name, index)->mapTo(root_.get(), QPoint()), control(name, index)->size()};
+    }
 
 private:
     std::unique_ptr<Root> root_;

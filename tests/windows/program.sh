@@ -23,6 +23,8 @@ check_plugins() {
     check_engine "$2"
 
     probe "yes 1" location scale
+    set_registry 'HKCU\Software\Microsoft\Accessibility' TextScaleFactor REG_DWORD 125
+    probe "no 1.25 done no 1.5" settings textsize=150 settings
     set_registry "$consent\\location\\NonPackaged" Value REG_SZ Deny
     set_registry "$consent\\webcam" Value REG_SZ Deny
     set_dpi 144

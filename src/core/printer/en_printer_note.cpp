@@ -55,7 +55,7 @@ void addItems(EscPosGenerator& page, const std::vector<EnReceiptItem>& items)
         const QString quantity =
             QString(" %1 %2 X %3")
                 .arg(Formatter::qty(item.qty), item.unit.value_or(""), Formatter::currency(item.price, false));
-        page.row({{quantity, 7}, {Formatter::currency(item.subtotal.value_or(0), false), 5, {PosStyle::right}}});
+        page.pair(quantity, 7, Formatter::currency(item.subtotal.value_or(0), false));
         if (counts(item.discount))
             page.row({{"  Disc -" + Formatter::currency(item.discount, false)}});
     }

@@ -69,7 +69,7 @@ class PagedList : public PagedRows<Row> {
 public:
     Task<> refreshList() override
     {
-        const auto ticket = latest_.begin();
+        const auto ticket = generation_.begin();
         const Query asked = query();
         this->status = Status::loading();
         try {
@@ -98,7 +98,7 @@ public:
     {
         if (!shown_ || !this->hasMore() || this->loadingMore() || this->status->isLoading())
             co_return;
-        const auto ticket = latest_.now();
+        const auto ticket = generation_.now();
         this->loadingMore = true;
         auto result = co_await attempt(fetchPage(*shown_, page_));
         if (result && ticket.isCurrent())
@@ -139,7 +139,7 @@ private:
     }
 
     int page_ = 1;
-    Latest latest_;
+    Latest generation_;
     std::optional<Query> shown_;
     Subscription onItems_ = this->items.listen([this] { ++this->revision_; });
 };

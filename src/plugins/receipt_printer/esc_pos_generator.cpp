@@ -75,11 +75,21 @@ void EscPosGenerator::rule()
     text(QString(paper_.characters, '-'));
 }
 
+EscPosGenerator::Span EscPosGenerator::span(int before, int width) const
+{
+    const auto edge = [this](int twelfths) { return twelfths == 0 ? 0 : twelfths * paper_.dots / 12.0 - 1; };
+    const double left = edge(before);
+    const double right = edge(before + width) - gapBetweenCells;
+    return {left, right, qsizetype((right - left) / characterWidth())};
+}
+
+double EscPosGenerator::characterWidth() const
+{
+    return double(paper_.dots) / paper_.characters;
+}
+
 void EscPosGenerator::row(const std::vector<PosCell>& cells)
 {
-    const double characterWidth = double(paper_.dots) / paper_.characters;
-    const auto edge = [this](int twelfths) { return twelfths == 0 ? 0 : twelfths * paper_.dots / 12.0 - 1; };
-
     QByteArrayList rests;
     for (const PosCell& cell : cells)
         rests.append(encode(cell.text));
@@ -87,11 +97,11 @@ void EscPosGenerator::row(const std::vector<PosCell>& cells)
         int start = 0;
         auto rest = rests.begin();
         for (const PosCell& cell : cells) {
-            const double left = edge(start);
-            const double right = edge(start += cell.width) - gapBetweenCells;
-            const QByteArray part = rest->left(qsizetype((right - left) / characterWidth));
+            const Span room = span(start, cell.width);
+            start += cell.width;
+            const QByteArray part = rest->left(room.characters);
             const bool endsAtRight = cell.width < 12 && cell.style.align == PosStyle::right;
-            const double position = endsAtRight ? right - double(part.size()) * characterWidth : left;
+            const double position = endsAtRight ? room.right - double(part.size()) * characterWidth() : room.left;
             put(part, int(std::lround(std::max(position, 0.0))), cell.style);
             *rest = rest->mid(part.size()).trimmed();
             ++rest;
@@ -100,9 +110,33 @@ void EscPosGenerator::row(const std::vector<PosCell>& cells)
     } while (!std::ranges::all_of(rests, &QByteArray::isEmpty));
 }
 
+void EscPosGenerator::pair(const QString& left, int leftWidth, const QString& right)
+{
+    const QByteArray label = encode(left);
+    const QByteArray value = encode(right);
+    const Span line = span(0, 12);
+    const bool fits =
+        label.size() <= span(0, leftWidth).characters && value.size() <= span(leftWidth, 12 - leftWidth).characters;
+    if (fits || value.size() > line.characters)
+        return row({{left, leftWidth}, {right, 12 - leftWidth, {PosStyle::right}}});
+    // A number cut in two reads as another amount: the left text is broken between words, and the value stays whole.
+    QByteArray rest = label;
+    while (!rest.isEmpty()) {
+        qsizetype cut = rest.size() <= line.characters ? rest.size() : rest.lastIndexOf(' ', line.characters);
+        if (cut <= 0)
+            cut = line.characters;
+        put(rest.left(cut), 0, {});
+        append({LF});
+        rest = rest.mid(cut).trimmed();
+    }
+    const double position = line.right - double(value.size()) * characterWidth();
+    put(value, int(std::lround(std::max(position, 0.0))), {PosStyle::right});
+    append({LF});
+}
+
 void EscPosGenerator::leftRight(const QString& left, const QString& right)
 {
-    row({{left, 8}, {right, 4, {PosStyle::right}}});
+    pair(left, 8, right);
 }
 
 void EscPosGenerator::raster(const QImage& image)

@@ -34,6 +34,9 @@ public:
     void rule();
     /// What does not fit a cell goes on in the same cell of the next row.
     void row(const std::vector<PosCell>& cells);
+    /// A left cell `leftWidth` twelfths wide and a right-aligned one beside it. Where either text does not fit its
+    /// cell, the left one takes rows of its own and the right one stands whole at the end of the next.
+    void pair(const QString& left, int leftWidth, const QString& right);
     void leftRight(const QString& left, const QString& right);
     /// Centred, with the dark pixels printed and the transparent ones white.
     void raster(const QImage& image);
@@ -41,6 +44,14 @@ public:
     const QByteArray& bytes() const { return bytes_; }
 
 private:
+    struct Span {
+        double left;
+        double right;
+        qsizetype characters;
+    };
+    /// Where a cell that starts after `before` twelfths may print, and how many characters it holds.
+    Span span(int before, int width) const;
+    double characterWidth() const;
     void append(std::initializer_list<int> bytes);
     void appendWord(int value);
     void setStyle(PosStyle style);

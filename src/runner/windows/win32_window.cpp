@@ -1,6 +1,7 @@
 #include "runner/windows/win32_window.h"
 
 #include "engine/embedder.h"
+#include "engine/window_fit.h"
 #include "runner/windows/resource.h"
 
 #include <dwmapi.h>
@@ -67,11 +68,19 @@ bool Win32Window::CreateScaled(const std::wstring& title, POINT origin, SIZE siz
     DestroyWindowAndClass();
     RegisterClassOnce(WindowProc);
 
-    const double scale = EmbedderGetDpiForMonitor(MonitorFromPoint(origin, MONITOR_DEFAULTTONEAREST)) / 96.0;
-    const auto scaled = [scale](LONG logical) { return int(logical * scale); };
+    const HMONITOR monitor = MonitorFromPoint(origin, MONITOR_DEFAULTTONEAREST);
+    const double scale = EmbedderGetDpiForMonitor(monitor) / 96.0;
+    const auto scaled = [scale](LONG logical) { return long(logical * scale); };
+    WindowBox place{scaled(origin.x), scaled(origin.y), scaled(size.cx), scaled(size.cy)};
+    MONITORINFO monitorInfo{};
+    monitorInfo.cbSize = sizeof monitorInfo;
+    if (GetMonitorInfoW(monitor, &monitorInfo)) {
+        const RECT& work = monitorInfo.rcWork;
+        place = fitIntoWorkArea(place, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    }
     const HWND window =
-        CreateWindowExW(0, className, title.c_str(), WS_OVERLAPPEDWINDOW, scaled(origin.x), scaled(origin.y),
-                        scaled(size.cx), scaled(size.cy), nullptr, nullptr, GetModuleHandleW(nullptr), this);
+        CreateWindowExW(0, className, title.c_str(), WS_OVERLAPPEDWINDOW, int(place.left), int(place.top),
+                        int(place.width), int(place.height), nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!window)
         return false;
     ApplySystemTheme(window);

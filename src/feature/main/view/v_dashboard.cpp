@@ -11,6 +11,7 @@
 #include "feature/other/other_route.h"
 #include "feature/profile/profile_route.h"
 #include "feature/report/report_route.h"
+#include "feature/report/widget/w_sale_card.h"
 
 namespace dg {
 
@@ -210,26 +211,6 @@ QWidget* moneyArea(const std::shared_ptr<CDashboard>& c)
                 });
 }
 
-QWidget* saleTile(const SaleListItemModel& sale)
-{
-    const auto id = sale.id.plain();
-    auto* content =
-        row({.gap = 12},
-            {WIconBadge(icons::receiptLong.outlined(), WTone::primary, 40),
-             expanded(column({.gap = 2}, {text(orDash(sale.refNo.plain()), {.weight = 700, .maxLines = 1}),
-                                          caption(dotted({Formatter::dateTime(sale.date.plain()),
-                                                          sale.customer ? sale.customer->name.orEmpty() : QString()}),
-                                                  1)})),
-             column({.gap = 2, .align = Align::end},
-                    {text(money(sale.total.plain()), {.weight = 700}),
-                     caption(saleStatusLabel(sale.payment ? sale.payment->status.plain() : std::nullopt,
-                                             sale.status.plain()))})});
-    Action open;
-    if (id && !id->isEmpty())
-        open = [id = *id] { ReportRoute::toSalesDetail(id); };
-    return WPanel({.padding = {14, 12}, .onTap = open}, content);
-}
-
 QWidget* recentSales(const std::shared_ptr<CDashboard>& c)
 {
     return dynamic([c]() -> QWidget* {
@@ -246,8 +227,11 @@ QWidget* recentSales(const std::shared_ptr<CDashboard>& c)
                                             textButton({.label = "Coba lagi", .onTap = [c] { c->onGetRecent(); }})}));
         }
         Children tiles;
-        for (const SaleListItemModel& sale : rows)
-            tiles.push_back(saleTile(sale));
+        for (const SaleListItemModel& sale : rows) {
+            const auto id = sale.id.plain();
+            tiles.push_back(WSaleCard(
+                sale, id && !id->isEmpty() ? Action([id = *id] { ReportRoute::toSalesDetail(id); }) : Action()));
+        }
         return column({.gap = 10}, tiles);
     });
 }

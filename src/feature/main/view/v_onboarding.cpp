@@ -27,6 +27,10 @@ public:
             if (const int now = c_->index(); now != shown_)
                 moveTo(now);
         });
+        watch(this, [this] {
+            textScale_ = std::clamp(textScale(), 1.0, 1.6);
+            relayout(this);
+        });
     }
 
 protected:
@@ -35,8 +39,8 @@ protected:
 
     void arrange() override
     {
-        // Larger text would shrink the picture; the text is not scaled here.
-        const int limit = std::clamp(int(0.52 * height()), 120, 360);
+        // Larger text leaves less room for the picture.
+        const int limit = std::clamp(int(0.52 * height() / std::pow(textScale_, 1.5)), 120, 360);
         for (QWidget* widget : widgetsIn(this))
             if (auto* scene = dynamic_cast<WOnboardingScene*>(widget))
                 scene->setMaxHeight(limit);
@@ -87,6 +91,7 @@ private:
     QWidget* previous_ = nullptr;
     int direction_ = 1;
     double moved_ = 1;
+    double textScale_ = 1;
     double pressedAt_ = 0;
     Animation animation_;
 };

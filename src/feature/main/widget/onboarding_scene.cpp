@@ -530,8 +530,11 @@ WOnboardingScene::WOnboardingScene(OnboardingScene scene, Prop<bool> active, int
     sync(true);
     watch(this, [this] {
         const bool now = active_();
+        const bool still = reduceMotion();
         if (now != wasActive_)
             sync(true);
+        else if (still != wasStill_)
+            sync(false);
     });
 }
 
@@ -552,7 +555,8 @@ void WOnboardingScene::setProgress(double t)
 void WOnboardingScene::sync(bool restart)
 {
     wasActive_ = active_();
-    if (reduceMotion()) {
+    wasStill_ = reduceMotion();
+    if (wasStill_) {
         animation_.stop();
         setProgress(1);
     } else if (wasActive_) {

@@ -37,6 +37,7 @@ private:
     OnboardingScene scene_;
     ui::Prop<bool> active_;
     bool wasActive_ = false;
+    bool wasStill_ = false;
     int maxHeight_;
     double t_ = 0;
     ui::Animation animation_;

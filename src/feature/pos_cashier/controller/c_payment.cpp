@@ -11,6 +11,7 @@
 #include "core/utils/thousands_input_formatter.h"
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/pos_cashier/controller/line_names.h"
 #include "feature/pos_cashier/controller/money_text.h"
 
 namespace dg {
@@ -22,14 +23,6 @@ constexpr Duration probeTimeout = 3s;
 constexpr const char* disputedMessage =
     "Server menolak mengulang pembayaran tadi, jadi pembayaran itu mungkin sudah tercatat. Periksa di Laporan "
     "Penjualan sebelum menjual lagi.";
-
-QString receiptName(const EnPosCart& line)
-{
-    QString name = line.product.name.plain().value_or("-");
-    if (const QString variation = line.variation.name.orEmpty(); !variation.isEmpty() && variation != "-")
-        name += u' ' + variation;
-    return name;
-}
 
 /// Lets the guard follow before the price is asked again, so that it comes from the local engine.
 Task<> reportUnreachable(const std::shared_ptr<ConnectivityGuard>& guard, const std::exception_ptr& error)
@@ -398,7 +391,7 @@ Task<OutboxRow> CPayment::storeOffline(Tap tap, PricingPreviewResult price, QStr
                         WSnackBarType::warning);
     std::vector<OfflineReceiptLine> lines;
     for (const EnPosCart& line : oCashier->cart())
-        lines.push_back({.name = receiptName(line),
+        lines.push_back({.name = lineNameOf(line),
                          .qty = line.qty,
                          .unit = line.selectedUnit ? line.selectedUnit->name.plain() : std::nullopt});
     const auto customer = oCashier->customer();

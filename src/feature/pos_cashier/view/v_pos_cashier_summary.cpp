@@ -214,18 +214,20 @@ QWidget* VPosCashierSummary::build()
                     close}));
     };
     const auto summaryList = [c, closingPanel] {
-        const ShiftsSummaryDetailModel summary = c->summary().value_or(ShiftsSummaryDetailModel());
-        const Lines payments = summary.paymentSales.orEmpty();
-        auto* payment = payments.empty()
-                            ? nullptr
-                            : WSection("Pembayaran", each(payments, [](const ShiftLineModel& line) {
-                                           return WInfoRow(orDash(line.name.plain()), money(line.subtotal.plain()));
-                                       }));
-        auto* session = WSection({}, {WInfoRow("Waktu Buka", Formatter::dateTime(summary.open.plain())),
-                                      WInfoRow("Kasir", orDash(summary.userName.plain()))});
-        return scrollView({.padding = 16},
-                          maxWidth(contentWidth, column({.gap = 12}, {cashBlock(summary), statCards(summary), session,
-                                                                      payment, figures(summary), closingPanel()})));
+        // The shift controller outlives this page: the figures follow its summary, which a new shift replaces.
+        auto* shown = dynamic([c] {
+            const ShiftsSummaryDetailModel summary = c->summary().value_or(ShiftsSummaryDetailModel());
+            const Lines payments = summary.paymentSales.orEmpty();
+            auto* payment = payments.empty()
+                                ? nullptr
+                                : WSection("Pembayaran", each(payments, [](const ShiftLineModel& line) {
+                                               return WInfoRow(orDash(line.name.plain()), money(line.subtotal.plain()));
+                                           }));
+            auto* session = WSection({}, {WInfoRow("Waktu Buka", Formatter::dateTime(summary.open.plain())),
+                                          WInfoRow("Kasir", orDash(summary.userName.plain()))});
+            return column({.gap = 12}, {cashBlock(summary), statCards(summary), session, payment, figures(summary)});
+        });
+        return scrollView({.padding = 16}, maxWidth(contentWidth, column({.gap = 12}, {shown, closingPanel()})));
     };
     const auto loaded = [this, c, summaryList] {
         const auto labels = [c] {

@@ -37,15 +37,6 @@ QWidget* customerRow(const std::shared_ptr<CPosCashier>& c)
 
 } // namespace
 
-QString variationNameOf(const EnPosCart& line)
-{
-    // "-" names the only variation of a product; and a product found by its barcode already carries the variation's
-    // name in its own, which is not said twice.
-    const QString name = line.variation.name.orEmpty().trimmed();
-    const QString product = line.product.name.orEmpty().trimmed();
-    return name == "-" || name == product || product.endsWith(u' ' + name) ? QString() : name;
-}
-
 QString unitNameOf(const EnPosCart& line)
 {
     if (line.selectedUnit && !line.selectedUnit->name.orEmpty().isEmpty())

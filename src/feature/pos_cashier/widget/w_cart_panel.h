@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/pos_cashier/controller/line_names.h"
 
 class QWidget;
 
@@ -20,8 +21,6 @@ struct PreviewRow {
 };
 std::vector<PreviewRow> previewRows(const PricingPreviewResult& result, bool withPaymentFee);
 
-/// The variation's own name, where it says more than the product's.
-QString variationNameOf(const EnPosCart& line);
 /// The unit that the line is sold in: its own, else the variation's.
 QString unitNameOf(const EnPosCart& line);
 

@@ -87,6 +87,23 @@ QWidget* WProductCard(const ProductModel& product, std::function<int()> qty, std
                      column({}, {expanded(picture), texts}));
 }
 
+namespace {
+
+/// Lays the grid's tiles out again when the user changes the text size.
+QWidget* followTextScale(QWidget* grid)
+{
+    watch(grid, [grid, scale = textScale()]() mutable {
+        if (std::exchange(scale, textScale()) == scale)
+            return;
+        relayout(grid);
+        for (auto* list : grid->findChildren<ScrollView*>())
+            relayout(list);
+    });
+    return grid;
+}
+
+} // namespace
+
 QWidget* WPosProductGrid(const std::shared_ptr<CPosCashier>& cashier, bool tablet)
 {
     const auto columns = [tablet](int width) {
@@ -100,12 +117,13 @@ QWidget* WPosProductGrid(const std::shared_ptr<CPosCashier>& cashier, bool table
             product, [cashier, product] { return cashier->quantityOnCart(product); },
             [cashier, product] { deskPick(cashier, product); });
     };
-    return WPagedList(cashier,
-                      {.emptyText = "Produk tidak ditemukan.",
-                       .padding = {12, 12, 12, 16},
-                       .columnsFor = columns,
-                       .cellHeight = [](int tile) { return qRound(tile * 0.82) + 62; }},
-                      build);
+    // The name and the price keep their room when the user enlarges the text.
+    return followTextScale(WPagedList(cashier,
+                                      {.emptyText = "Produk tidak ditemukan.",
+                                       .padding = {12, 12, 12, 16},
+                                       .columnsFor = columns,
+                                       .cellHeight = [](int tile) { return qRound(tile * 0.82 + 62 * textScale()); }},
+                                      build));
 }
 
 QString deskPrice(const QString& text)
@@ -221,13 +239,14 @@ QWidget* WDeskProductGrid(const std::shared_ptr<CPosCashier>& cashier)
             product, [cashier, product] { return cashier->quantityOnCart(product); },
             [cashier, product] { deskPick(cashier, product); });
     };
-    return box({.color = colors::background},
-               WPagedList(cashier,
-                          {.emptyText = "Produk tidak ditemukan.",
-                           .padding = {24, 16, 24, 24},
-                           .columnsFor = [](int width) { return std::clamp(width / 180, 3, 6); },
-                           .itemHeight = 172},
-                          build));
+    return box(
+        {.color = colors::background},
+        followTextScale(WPagedList(cashier,
+                                   {.emptyText = "Produk tidak ditemukan.",
+                                    .padding = {24, 16, 24, 24},
+                                    .columnsFor = [](int width) { return std::clamp(width / 180, 3, 6); },
+                                    .cellHeight = [](int) { return qRound(172 * std::clamp(textScale(), 1.0, 1.4)); }},
+                                   build)));
 }
 
 QWidget* WDeskCategoryBar(const std::shared_ptr<CPosCashier>& cashier)

@@ -13,7 +13,7 @@ CReportFinance::CReportFinance(Args args)
 
 Task<> CReportFinance::load()
 {
-    const auto ticket = latest_.begin();
+    const auto ticket = generation_.begin();
     status = Status::loading();
     auto dashboard = attempt(rMain_->getDashboard(month()));
     auto series = attempt(rReport_->getAnalisis(month()));

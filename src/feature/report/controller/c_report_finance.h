@@ -32,7 +32,7 @@ public:
 private:
     std::shared_ptr<RMain> rMain_;
     std::shared_ptr<RReport> rReport_;
-    Latest latest_;
+    Latest generation_;
 };
 
 } // namespace dg

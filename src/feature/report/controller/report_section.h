@@ -35,12 +35,15 @@ public:
     template <class Loader>
     Task<> run(Loader loader, QString key = {})
     {
-        return apply(latest_.begin(), loader(), std::move(key));
+        return apply(generation_.begin(), loader(), std::move(key));
     }
 
     Observable<std::optional<T>> value;
     Observable<Status> status;
     Observable<bool> denied;
+
+    /// How many loads began.
+    int generation() const { return generation_.number(); }
 
 private:
     Task<> apply(Latest::Ticket ticket, Task<T> request, QString key)
@@ -63,7 +66,7 @@ private:
         status = Status::error(refused ? reportAccessText : messageOf(outcome.error));
     }
 
-    Latest latest_;
+    Latest generation_;
     QString shownKey_;
 };
 

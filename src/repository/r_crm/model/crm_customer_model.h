@@ -10,7 +10,7 @@ struct CrmCustomerModel {
     Field<"phone", QString> phone;
     Field<"email", QString> email;
     Field<"code", QString> code;
-    Field<"level_id", QString> levelId;
+    LooseField<"level_id", QString> levelId;
     Field<"level_name", QString> levelName;
     LooseField<"is_default", bool> isDefault;
     LooseField<"status", bool> status;

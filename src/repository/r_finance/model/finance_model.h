@@ -9,7 +9,7 @@ enum class FinanceType { cashInt, expense };
 QString wireValue(FinanceType type);
 
 struct FinanceCategoryModel {
-    Field<"id", QString> id;
+    LooseField<"id", QString> id;
     Field<"name", QString> name;
     DG_RECORD(FinanceCategoryModel);
 };
@@ -20,14 +20,14 @@ struct FinanceCategoryResponseModel {
 };
 
 struct FinancePaymentModel {
-    Field<"id", QString> id;
+    LooseField<"id", QString> id;
     Field<"name", QString> name;
     Field<"created", QString> created;
     DG_RECORD(FinancePaymentModel);
 };
 
 struct FinanceModel {
-    Field<"id", QString> id;
+    LooseField<"id", QString> id;
     Field<"date", QString> date;
     Field<"ref_no", QString> refNo;
     Field<"type", FinanceType> type;

@@ -5,7 +5,7 @@
 namespace dg {
 
 struct PaymentMethodModel {
-    Field<"id", QString> id;
+    LooseField<"id", QString> id;
     Field<"name", QString> name;
     DG_RECORD(PaymentMethodModel);
 };

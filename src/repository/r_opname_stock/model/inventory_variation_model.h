@@ -6,8 +6,8 @@
 namespace dg {
 
 struct InventoryVariationModel {
-    Field<"id", QString> id;
-    Field<"product_id", QString> productId;
+    LooseField<"id", QString> id;
+    LooseField<"product_id", QString> productId;
     Field<"barcode", QString> barcode;
     Field<"name", QString> name;
     Field<"sku", QString> sku;
