@@ -15,15 +15,33 @@ Response listing(const std::list<Request>& requests)
     return Response::raw(200, lines, {{"Content-Type", "text/plain"}});
 }
 
-/// The keyed sales of the first store, one a line: key, number, total and what was handed over.
+/// A name as one word of a listing.
+QString word(QString text)
+{
+    return text.isEmpty() ? "-" : text.replace(u' ', u'_');
+}
+
+/// The keyed sales of every store, one a line: key, number, total, what was handed over, the change, the store, the
+/// first way of paying, how many repeats of the key came with another body, and the lines as variation*quantity.
 Response keyedSales(Shop& shop)
 {
     QByteArray lines;
-    for (const Sale& sale : shop.stores.front().ledger.sales) {
-        if (!sale.key.isEmpty())
-            lines +=
-                QStringList{sale.key, sale.number, sale.total.toString(), sale.paid().toString()}.join(u' ').toUtf8()
-                + '\n';
+    for (const Store& store : shop.stores) {
+        for (const Sale& sale : store.ledger.sales) {
+            if (sale.key.isEmpty())
+                continue;
+            QStringList words{sale.key,
+                              sale.number,
+                              sale.total.toString(),
+                              sale.paid().toString(),
+                              sale.change().toString(),
+                              store.id,
+                              word(sale.payments.empty() ? QString() : sale.payments.front().method.name),
+                              QString::number(sale.otherBodies)};
+            for (const SaleLine& line : sale.lines)
+                words.append(line.variationId + u'*' + line.qty.toString());
+            lines += words.join(u' ').toUtf8() + '\n';
+        }
     }
     return Response::raw(200, lines, {{"Content-Type", "text/plain"}});
 }
@@ -98,6 +116,8 @@ void Sandbox::serve(const Request& request, const Reply& reply)
         return reply.send(listing(requests_));
     if (request.path == "/sandbox/sales")
         return reply.send(keyedSales(*shop_));
+    if (request.path == "/sandbox/waiting")
+        return reply.send(Response::raw(200, QByteArray::number(waiting())));
 
     requests_.push_back(request);
     if (requests_.size() > 4000)
@@ -136,6 +156,7 @@ Response Sandbox::control(const Request& request)
         {"status", Fault::status(path, request.query.value("code", "503").toInt())},
         {"drop", Fault::dropAfterCommit(path)},
         {"cut", Fault::cutShort(path)},
+        {"hold", Fault::hold(path)},
         {"silent", Fault::silent(path)},
     };
     if (command == "up") {

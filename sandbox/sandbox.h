@@ -22,9 +22,10 @@ struct SandboxOptions {
 
 /// The stand-in for the service.
 ///
-/// Over HTTP, POST /sandbox/down, /up, /slow?ms=N, /status?code=N, /drop and /cut set a fault; each takes `path` and
-/// `times` too. GET /sandbox/requests lists the method and path of what has arrived,
-/// and GET /sandbox/sales the key, number, total and paid amount of each keyed sale.
+/// Over HTTP, POST /sandbox/down, /up, /slow?ms=N, /status?code=N, /drop, /cut, /hold and /silent set a fault; each
+/// takes `path` and `times` too. GET /sandbox/requests lists the method and path of what has arrived, GET
+/// /sandbox/waiting counts the answers held back from a waiting client, and GET /sandbox/sales describes each keyed
+/// sale.
 class Sandbox {
 public:
     explicit Sandbox(SandboxOptions options = {});

@@ -1,20 +1,31 @@
 // The till of the soak: the real program, headless, on its own folder and against a sandbox in another process. It
-// makes cash sales until the journal holds the number asked for, and journals each one that the cashier was told is
-// complete at the moment the success page is about to show. Lines on stdout mark the moments worth a kill.
+// sells, in cash and by QRIS with its fee, with and without a customer, now and then through a held order that it
+// resumes, until the journal holds the number of sales asked for. It journals the key of each sale request as it
+// leaves, and each sale that the cashier was told is complete, with what the success page shows, at the moment the page
+// is about to show. Lines on stdout mark the moments worth a kill; "window NAME" marks one of the named windows, where
+// the till pauses if it was asked to.
 //
 // usage: dagangora-soak-till FOLDER ORIGIN SALES      sells until the journal holds SALES sales
 //        dagangora-soak-till FOLDER ORIGIN --settle   sends the outbox, then checks both databases
 //        dagangora-soak-till --catalog FILE           writes the shop that the sandbox is to start with
+//
+// The environment names the life's window (SOAK_WINDOW: sent, cart, outbox, committed or startsync), keeps unsynced
+// writes where a kill loses them (SOAK_POWER), and switches on one deliberate fault (SOAK_BREAK: early-sent, fresh-key,
+// sequence-apart, sync-off or refusal-sells).
 
 #include "app/dagangora_app.h"
+#include "base/deliberate_faults.h"
 #include "base/sqlite.h"
+#include "bench/soak/power_cut.h"
 #include "bench/support/big_shop.h"
 #include "core/offline/offline_catalog.h"
 #include "core/offline/offline_lock.h"
+#include "core/offline/offline_sales.h"
 #include "core/offline/sync_worker.h"
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_payment.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/pos_cashier/pos_success_args.h"
 #include "plugins/receipt_printer/printer_manager.h"
 #include "repository/r_auth/r_auth.h"
 #include "repository/r_main/r_main.h"
@@ -33,9 +44,12 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
 #include <iostream>
+#include <mutex>
+#include <thread>
 
 namespace dg::soak {
 namespace {
@@ -46,9 +60,78 @@ struct Stop : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+std::mutex sayLock;
+
 void say(const QString& line)
 {
+    const std::scoped_lock guard(sayLock);
     std::cout << line.toStdString() << '\n' << std::flush;
+}
+
+/// Where the till stops for a while, inside a database write, so that the soak can kill it there.
+struct Pauses {
+    /// From the tap on "Bayar" to the next sale's first scan.
+    std::atomic<bool> paying = false;
+    std::atomic<bool> outboxWritten = false;
+    QString window = qEnvironmentVariable("SOAK_WINDOW");
+
+    void reach(const QString& file, int change, const QString& table)
+    {
+        if (!paying)
+            return;
+        if (file == "offline.db" && table == "Outbox" && change == SQLITE_INSERT)
+            outboxWritten = rowInThisCommit = true;
+        if (file == "offline.db" && table == "Kv")
+            keyValueInThisCommit = true;
+        if ((window == "cart" && file == "main.db" && table == "PosCart" && change == SQLITE_INSERT)
+            || (window == "committed" && outboxWritten && file == "main.db" && table == "PosCart"
+                && change == SQLITE_DELETE))
+            pause();
+    }
+
+    /// Before the commit that completes an offline sale: the one that writes its row and its sequence together or,
+    /// where a build splits them, the one that writes the sequence after the row.
+    void committing(const QString& file)
+    {
+        if (file != "offline.db")
+            return;
+        const bool row = rowInThisCommit.exchange(false);
+        const bool sequence = keyValueInThisCommit.exchange(false);
+        if (paying && window == "outbox" && sequence && (row || outboxWritten) && !pausedAtCommit.exchange(true))
+            pause();
+    }
+
+    void pause() const
+    {
+        say("window " + window);
+        std::this_thread::sleep_for(1500ms);
+    }
+
+    std::atomic<bool> rowInThisCommit = false;
+    std::atomic<bool> keyValueInThisCommit = false;
+    std::atomic<bool> pausedAtCommit = false;
+};
+
+Pauses pauses;
+
+void onChange(void* file, int change, const char*, const char* table, sqlite3_int64)
+{
+    pauses.reach(*static_cast<QString*>(file), change, QString::fromUtf8(table));
+}
+
+int onCommit(void* file)
+{
+    pauses.committing(*static_cast<QString*>(file));
+    return 0;
+}
+
+int watchConnection(sqlite3* db, const char**, const sqlite3_api_routines*)
+{
+    // One name for each connection, for as long as the process runs.
+    auto* file = new QString(QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main"))).fileName());
+    sqlite3_update_hook(db, onChange, file);
+    sqlite3_commit_hook(db, onCommit, file);
+    return SQLITE_OK;
 }
 
 /// Writes the whole file beside it, syncs it and puts it in place, so that a kill leaves the old one or the new one.
@@ -109,8 +192,9 @@ private:
 };
 
 /// What the till has done, one synced line at a time, outside its databases:
-/// "life L" at each start, "begin N L" when sale N is rung up, "try N KEY L" at each tap of "Bayar", and
-/// "done N KEY TOTAL OFFLINE_NO|-" once the cashier is told that it is complete.
+/// "life L" at each start, "session" once signed in, "begin N L" when sale N is rung up, "sent N KEY L" as each sale
+/// request leaves, "hold KEY" as a held order's leaves, and "done N KEY TOTAL CHANGE METHOD PAID OFFLINE_NO|- LINE..."
+/// once the cashier is told that it is complete, with what the success page shows; each LINE is VARIATION*QUANTITY.
 class Journal {
 public:
     explicit Journal(const QString& path)
@@ -153,6 +237,86 @@ private:
 
 const bench::BigShop shop{.variations = 40, .customers = 5, .promoRules = 0, .unsentSales = 0};
 
+/// The shop with a way to pay that carries a fee.
+Json catalogue()
+{
+    Json json = shop.toJson();
+    json["payment_methods"].push_back(
+        Json{{"id", "payment-qris"}, {"name", "QRIS"}, {"amount", 1500}, {"service", true}, {"status", true}});
+    return json;
+}
+
+/// A name as one word of a journal line.
+QString word(QString text)
+{
+    text = text.trimmed();
+    return text.isEmpty() ? "-" : text.replace(u' ', u'_');
+}
+
+QString decimalText(const std::optional<QString>& text)
+{
+    const auto number = text ? Decimal::parse(*text) : std::nullopt;
+    return number ? number->toString() : "-";
+}
+
+QString amountOf(const std::optional<Number>& number)
+{
+    return number ? number->toDecimal().toString() : "-";
+}
+
+/// What the success page will show of the sale, as a journal's words: total, change, method, paid, lines.
+QStringList shownOf(const PosSuccessArgs& args)
+{
+    QStringList words;
+    if (args.offlineRow) {
+        const EnReceiptData receipt = OfflineSales::receipt(*args.offlineRow, {});
+        const EnReceiptPayment payment = receipt.payments.empty() ? EnReceiptPayment{"-"} : receipt.payments.front();
+        words << amountOf(receipt.total) << amountOf(receipt.change) << word(payment.name) << amountOf(payment.amount);
+        // By variation, as the service keeps them: the receipt's names are made differently.
+        for (const Json& item : member(args.offlineRow->payload, "items"))
+            words << textOf(item, "id") + u'*' + decimalText(anyToString(member(item, "qty")));
+        return words;
+    }
+    const SaleDetailResponseModel detail = args.result.detail.value_or(SaleDetailResponseModel());
+    const auto total = detail.details.orEmpty().finalTotal.plain();
+    words << amountOf(total) << amountOf(detail.change.plain()) << (args.paidWith ? word(args.paidWith->method) : "-")
+          << (args.paidWith ? decimalText(args.paidWith->amount) : "-");
+    for (const SaleItemModel& item : detail.items.orEmpty()) {
+        const auto qty = item.qty.orEmpty().qty.plain();
+        words << word(item.id.plain().value_or("-")) + u'*' + (qty ? qty->toDecimal().toString() : "-");
+    }
+    return words;
+}
+
+/// Sees each request leave and its answer come: the key of a sale is journalled before it leaves.
+class Watch final : public HttpClient {
+public:
+    Task<HttpResponse> send(const HttpRequest& request) override
+    {
+        if (!request.url.path().endsWith("/transactions/create") || !request.body)
+            return HttpClient::send(request);
+        const QString key = request.headers.value("Idempotency-Key").value_or("-");
+        const Json body = parseJson(*request.body);
+        const bool hold = body.is_object() && body.value("hold_transaction", false) == true;
+        if (onSale)
+            onSale(key, hold);
+        return answered(key, HttpClient::send(request));
+    }
+
+    std::function<void(const QString& key, bool hold)> onSale;
+    /// The key of the last sale request that the service took.
+    QString lastSold;
+
+private:
+    Task<HttpResponse> answered(QString key, Task<HttpResponse> sent)
+    {
+        HttpResponse response = co_await std::move(sent);
+        if (response.isSuccess())
+            lastSold = key;
+        co_return response;
+    }
+};
+
 /// What the cash of sale N is: a large note plus N rupiah, so that the service's records tell the sales apart.
 QString tenderOf(int number)
 {
@@ -162,8 +326,16 @@ QString tenderOf(int number)
 class Till final : public test::Driver {
 public:
     Till(const QString& folder, const QString& origin)
-        : journal_(folder + "/journal"), storage_(std::make_shared<FileStorage>(folder + "/keyring"))
+        : origin_(origin),
+          journal_(folder + "/journal"),
+          storage_(std::make_shared<FileStorage>(folder + "/keyring")),
+          watch_(std::make_shared<Watch>())
     {
+        watch_->onSale = [this](const QString& key, bool hold) {
+            journal_.write(hold ? "hold " + key : QString("sent %1 %2 %3").arg(number_).arg(key).arg(life_));
+            if (!hold && pauses.window == "sent")
+                say("window sent");
+        };
         finish(storage_->write("dagangora.intro_seen", "1"));
         const Plugins plugins{.connectivity = std::make_shared<test::FakeConnectivity>(),
                               .secureStorage = storage_,
@@ -172,7 +344,7 @@ public:
                               .printerManager = std::make_shared<PrinterManager>(PrinterNetwork{.port = 9}),
                               .urlLauncher = std::make_shared<test::FakeUrlLauncher>()};
         app_ = std::make_unique<DagangoraApp>(
-            AppEnvironment{plugins, folder, {origin, origin, origin + "/chat/", true}, folder});
+            AppEnvironment{plugins, folder, {origin, origin, origin + "/chat/", true}, folder, watch_});
         app_->resize(1280, 820);
         app_->start();
         app_->show();
@@ -183,7 +355,7 @@ public:
         worker_ = find<SyncWorker>();
         syncing_ = worker_->syncing.listen([this] {
             if (worker_->syncing())
-                say("syncing");
+                say(ready_ ? "syncing" : "window startsync");
         });
     }
 
@@ -203,9 +375,12 @@ public:
         const auto session = find<CMain>();
         say("page " + page());
         if (page() != "/main/main") {
+            if (journal_.count("session") > 0)
+                throw Stop("the session that an earlier life saved is gone");
             const auto answer = finish(find<RAuth>()->login({sandbox::demoEmail, sandbox::demoPassword}));
             finish(session->startSession(*answer.token, *answer.detail));
             finish(session->chooseStore(finish(find<RMain>()->getStoreList({}, 1)).stores->front()));
+            journal_.write("session");
             Navigator::reset("/main/main");
             finish(attempt(find<OfflineCatalog>()->refresh(*session->storeId())));
         }
@@ -220,6 +395,13 @@ public:
         session->tabIndex = 2;
         waitFor("the cashier", 30s, [&] { return (cashier_ = findController<CPosCashier>()) != nullptr; });
         spin(500ms); // for the cart that the device kept
+        // The sync at start-up may have come and gone before the store was loaded: the cashier starts one.
+        if (pauses.window == "startsync")
+            finish(attempt(worker_->runSync()));
+        // Broken on purpose: the restored cart forgets the key of its unanswered attempt.
+        if (qEnvironmentVariable("SOAK_BREAK") == "fresh-key")
+            cashier_->pendingSale.reset();
+        ready_ = true;
         say("ready");
     }
 
@@ -232,18 +414,34 @@ public:
         if (!cashier_->cart().empty() && !begun.isEmpty() && begun.value(1) == done.value(1))
             cashier_->clearCart();
         while (journal_.count("done") < sales) {
-            journal_.write(QString("begin %1 %2").arg(number).arg(life_));
-            if (cashier_->cart().empty())
+            number_ = number;
+            pauses.paying = false;
+            pauses.outboxWritten = false;
+            pauses.pausedAtCommit = false;
+            // Begun once its cart is on the disk: until then the cart that the device keeps may be the last sale's,
+            // whose deletion a kill has undone.
+            if (cashier_->cart().empty()) {
                 ringUp(number);
+                if (number % 7 == 3)
+                    holdAndResume();
+                finish(attempt(cashier_->keepAttempts()));
+            }
+            journal_.write(QString("begin %1 %2").arg(number).arg(life_));
             pay(number);
             ++number;
         }
     }
 
-    /// Until the service has every sale, then closes the program and checks its databases.
+    /// Until the service has every sale, then closes the program and checks its databases. A sale that was begun
+    /// and not told is paid first, as the cashier would.
     void settleOutbox(const QString& folder)
     {
+        const QStringList begun = journal_.last("begin");
+        if (!cashier_->cart().empty() && !begun.isEmpty() && begun.value(1) != journal_.last("done").value(1))
+            sell(journal_.count("done") + 1);
         waitFor("the outbox to empty", 240s, [&] {
+            // As the shop would from the queue screen: the service has recovered.
+            finish(attempt(worker_->retryFailed()));
             finish(attempt(worker_->runSync()));
             spin(300ms);
             return finish(OfflineLock::unsent()) == 0;
@@ -265,6 +463,12 @@ protected:
 private:
     void ringUp(int number)
     {
+        // Every third sale names a customer of the shop; the others go to the default one.
+        if (number % 3 == 1) {
+            auto found = finish(attempt(cashier_->searchCustomers({})));
+            if (found && !found->empty())
+                cashier_->selectCustomer(found->at(std::size_t(number) % found->size()));
+        }
         for (int line = 0; line < 1 + number % 3; ++line) {
             const auto added = finish(cashier_->addByBarcode(shop.barcode(number * 7 + line)));
             if (added != true)
@@ -272,26 +476,68 @@ private:
         }
     }
 
-    void pay(int number)
+    /// Holds the cart and resumes the newest held order, which is then sold. Where the service cannot hold it, the
+    /// cart is sold as it is; where it cannot give the order back, another cart is rung up.
+    void holdAndResume()
     {
         waitFor("the price", 60s, [&] { return cashier_->previewIsCurrent(); });
+        if (cashier_->preview()->offline)
+            return;
+        if (auto heldNow = finish(attempt(cashier_->saveHold())); !heldNow || !*heldNow)
+            return;
+        const auto rPos = find<RPos>();
+        auto held = finish(attempt(rPos->getHoldBills({})));
+        const auto bills = held ? held->transactions.orEmpty() : std::vector<BillModel>();
+        if (!bills.empty()) {
+            auto detail = finish(attempt(rPos->getBillDetail(bills.front().id.orEmpty())));
+            if (detail) {
+                auto resumed = finish(attempt(cashier_->restoreBill(*detail)));
+                if (resumed && *resumed)
+                    return;
+            }
+        }
+        if (cashier_->cart().empty())
+            ringUp(number_);
+    }
+
+    void pay(int number)
+    {
+        try {
+            waitFor("the price", 60s, [&] { return cashier_->previewIsCurrent(); });
+        } catch (const Stop&) {
+            throw Stop(QString("gave up waiting for the price of sale %1: %2 lines, %3, %4")
+                           .arg(number)
+                           .arg(cashier_->cart().size())
+                           .arg(cashier_->customer() ? "a customer" : "no customer")
+                           .arg(cashier_->previewStatus().message())
+                           .toStdString());
+        }
         Navigator::push("/pos-cashier/payment");
         settle();
         const auto payment = findController<CPayment>();
         if (!payment)
             throw Stop("no payment page");
         waitFor("the ways to pay", 60s, [&] { return shows("Tunai"); });
-        click("Tunai");
-        fill("pay.amount", tenderOf(number));
+        // A cart that comes back with a refused repeat is the cashier's to look into first.
+        if (payment->isDisputed())
+            return findTheRefusedSale(*payment, number);
+        bool byQris = number % 4 == 2;
+        choose(*payment, number, byQris);
         bool told = false;
         const Subscription watch = payment->result.listen([&] {
             if (!payment->result() || told)
                 return;
             told = true;
-            const auto& row = payment->offlineRow();
-            const QString key = row ? row->clientId : lastKey_;
-            const QString total = row ? row->total : payment->priced()->total;
-            journal_.write(QString("done %1 %2 %3 %4").arg(number).arg(key, total, row ? row->offlineNo : "-"));
+            const PosSuccessArgs args{*payment->result(), payment->paidWith, payment->offlineRow()};
+            const QString key = args.offlineRow ? args.offlineRow->clientId : watch_->lastSold;
+            journal_.write(QString("done %1 %2 ").arg(number).arg(key)
+                           + shownOf(args)
+                                 .mid(0, 4)
+                                 .join(u' ')
+                                 .append(u' ')
+                                 .append(args.offlineRow ? args.offlineRow->offlineNo : "-")
+                                 .append(u' ')
+                                 .append(shownOf(args).mid(4).join(u' ')));
         });
         // To show that the soak can fail: forget the key of an unanswered attempt, before a retry and before the
         // fallback to the outbox, which prices the cart again.
@@ -303,22 +549,82 @@ private:
         // The listener sets `told`.
         bool again = false;
         while (!told) {
-            if (std::exchange(again, true))
+            if (std::exchange(again, true)) {
                 spin(300ms);
+                // A cashier may try to pay an unanswered sale again another way; the page keeps the attempt's.
+                if (cashier_->pendingSale.pendingKey && number % 5 == 0) {
+                    byQris = !byQris;
+                    choose(*payment, number, byQris);
+                }
+            }
             if (forgetful)
                 cashier_->pendingSale.reset();
-            waitFor("the price", 60s, [&] { return payment->priced().has_value() && !payment->refusal(); });
-            lastKey_ = cashier_->pendingSale.keyFor(payment->param().toSaleJson(*payment->priced()),
-                                                    cashier_->currentParam().signature());
-            journal_.write(QString("try %1 %2 %3").arg(number).arg(lastKey_).arg(life_));
+            try {
+                waitFor("the price", 60s, [&] { return payment->priced().has_value() && !payment->refusal(); });
+            } catch (const Stop&) {
+                throw Stop(QString("gave up waiting to pay sale %1: %2 %3")
+                               .arg(number)
+                               .arg(payment->refusal().value_or("-"))
+                               .arg(payment->feeStatus().message())
+                               .toStdString());
+            }
             say(QString("pay %1").arg(number));
+            pauses.paying = true;
             tapNow("pay.submit");
             waitFor("the payment", 120s, [&] { return !payment->isPaying(); });
             settle();
+            if (!told && payment->payStatus().message() == DatabaseFailure().message)
+                throw Stop(
+                    QString("sale %1 was not stored: %2").arg(number).arg(DatabaseFailure().message).toStdString());
+            if (!told && payment->isDisputed())
+                return findTheRefusedSale(*payment, number);
         }
         say(QString("sold %1").arg(number));
         waitFor("the success page", 30s, [&] { return page() == "/pos-cashier/success"; });
         click("Transaksi Baru");
+    }
+
+    void choose(CPayment& payment, int number, bool byQris)
+    {
+        if (byQris && shows("QRIS")) {
+            click("QRIS");
+            // The fee follows the amount, so the exact amount is asked until it stands.
+            for (int round = 0; round < 5; ++round) {
+                waitFor("the fee", 60s, [&] { return payment.priced().has_value(); });
+                if (!payment.refusal())
+                    break;
+                payment.payExact();
+                settle();
+            }
+        } else {
+            click("Tunai");
+            fill("pay.amount", tenderOf(number));
+        }
+    }
+
+    /// As the cashier who is told that the earlier payment may stand: looks for it in the sales list, and takes it
+    /// as done when it is there, or sells the cart afresh when it is not.
+    void findTheRefusedSale(CPayment& payment, int number)
+    {
+        const QString key = *cashier_->pendingSale.pendingKey;
+        const HttpResponse listing = finish(watch_->HttpClient::send({.url = QUrl(origin_ + "/sandbox/sales")}));
+        for (const QByteArray& line : listing.body.split('\n')) {
+            const QStringList words = QString::fromUtf8(line).split(u' ');
+            if (words.size() < 8 || words[0] != key)
+                continue;
+            journal_.write(QStringList{"done", QString::number(number), key, words[2], words[4], words[6], words[3],
+                                       "-", words.mid(8).join(u' ')}
+                               .join(u' '));
+            cashier_->clearCart();
+            say(QString("sold %1").arg(number));
+            Navigator::back();
+            settle();
+            return;
+        }
+        finish(payment.sellAnew());
+        Navigator::back();
+        settle();
+        pay(number);
     }
 
     static void spin(Duration duration)
@@ -346,14 +652,17 @@ private:
         return task.result();
     }
 
+    QString origin_;
     Journal journal_;
     std::shared_ptr<FileStorage> storage_;
+    std::shared_ptr<Watch> watch_;
     int life_ = 0;
+    int number_ = 0;
+    bool ready_ = false;
     std::unique_ptr<DagangoraApp> app_;
     std::shared_ptr<SyncWorker> worker_;
     std::shared_ptr<CPosCashier> cashier_;
     Subscription syncing_;
-    QString lastKey_;
 };
 
 } // namespace
@@ -369,11 +678,19 @@ try {
         return list;
     }();
     if (args.size() == 2 && args[0] == "--catalog") {
-        soak::replaceFile(args[1], dumpJson(soak::shop.toJson()));
+        soak::replaceFile(args[1], dumpJson(soak::catalogue()));
         return 0;
     }
     if (args.size() != 3)
         throw soak::Stop("usage: dagangora-soak-till FOLDER ORIGIN SALES|--settle");
+    if (qEnvironmentVariableIsSet("SOAK_POWER"))
+        soak::keepUnsyncedWritesApart();
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(soak::watchConnection));
+    const QString broken = qEnvironmentVariable("SOAK_BREAK");
+    deliberateFaults = {.markSentEarly = broken == "early-sent",
+                        .sequenceApart = broken == "sequence-apart",
+                        .synchronousOff = broken == "sync-off",
+                        .refusalSellsAgain = broken == "refusal-sells"};
     const auto application = test::makeApplication(argc, argv);
     QDir().mkpath(args[0]);
     soak::Till till(args[0], args[1]);

@@ -32,16 +32,19 @@ Response create(const Call& call)
     const QString key = call.request.headers.value("Idempotency-Key").value_or(QString());
     if (isTrue(member(call.body, "hold_transaction")))
         return holdOrder(call, key);
-    const Sale* sale = store.saleWithKey(key);
-    if (sale)
+    Sale* sale = store.saleWithKey(key);
+    if (sale) {
+        if (!key.isEmpty() && sale->request != dumpJson(call.body))
+            ++sale->otherBodies;
         refuseRepeat(call);
-    else {
+    } else {
         if (!store.openShift())
             throw Refusal{419, "Shift belum dibuka."};
         Sale made = saleOf(store, call.body, call.shop.now(), {call.account().id, call.account().name});
         if (made.payments.empty())
             refuseField("payment_information", "Metode pembayaran wajib diisi.");
         made.key = key;
+        made.request = dumpJson(call.body);
         sale = &store.record(std::move(made));
         settleHeldOrder(call);
     }

@@ -56,6 +56,9 @@ struct Sale {
     Decimal total;
     std::vector<Payment> payments;
     bool voided = false;
+    /// The body that first came with the key, and how many repeats of the key came with another.
+    QByteArray request;
+    int otherBodies = 0;
 
     Decimal paid() const;
     Decimal change() const { return std::max(paid() - total, Decimal()); }

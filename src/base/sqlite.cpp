@@ -1,5 +1,7 @@
 #include "base/sqlite.h"
 
+#include "base/deliberate_faults.h"
+
 #include <QDir>
 #include <QScopeGuard>
 
@@ -82,7 +84,7 @@ void Sql::configure(const QString& key, SqlAccess access)
     }
     // One synced write for each commit, where the rollback journal needs three.
     query("PRAGMA journal_mode = WAL");
-    execute("PRAGMA synchronous = FULL");
+    execute(deliberateFaults.synchronousOff ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
 }
 
 void Sql::close()

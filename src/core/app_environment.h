@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/http.h"
 #include "core/build_config.h"
 #include "plugins/plugins.h"
 
@@ -12,6 +13,8 @@ struct AppEnvironment {
     BuildConfig config = BuildConfig::current();
     /// Where backups of the offline queue go, if not to the user's documents.
     std::optional<QString> exportDirectory;
+    /// How the service is reached, if not straight over the network: the soak watches what leaves.
+    std::shared_ptr<HttpClient> http;
 };
 
 } // namespace dg

@@ -77,8 +77,20 @@ TEST_F(GroceryTest, TheKeyedSalesAreListedWithWhatWasHandedOver)
     const Sale& last = store.sales().back();
 
     const auto client = std::make_shared<HttpClient>();
+    // A repeat of the key with another body is counted.
+    store.sales().back().request = "{}";
+    const Json other{{"hold_transaction", false}};
+    await(
+        client->send({.method = "POST",
+                      .url = QUrl(service.origin() + "/mobile-service/v1/app/pos/transactions/create"),
+                      .headers = {{"Idempotency-Key", "mob-1"},
+                                  {"Content-Type", "application/json"},
+                                  {"Authorization", "Bearer " + service.shop().signIn(service.shop().accounts.front())},
+                                  {"Storeid", store.id}},
+                      .body = dumpJson(other)}));
     const HttpResponse answer = await(client->send({.url = QUrl(service.origin() + "/sandbox/sales")}));
-    EXPECT_EQ(answer.body, "mob-1 " + last.number.toUtf8() + " 23500 50000\n");
+    EXPECT_EQ(answer.body, "mob-1 " + last.number.toUtf8() + " 23500 50000 26500 " + store.id.toUtf8() + " Tunai 1 "
+                               + coffee.id.toUtf8() + "*1\n");
 }
 
 } // namespace dg::test

@@ -53,7 +53,8 @@ void MainBinding::dependencies(const AppEnvironment& environment)
     const auto session = put<CMain>(make_shared<CMain>(db, intro, AuthRoute::toLogin, tokens));
     const auto storeId = [session] { return session->storeId(); };
 
-    const auto api = put<Api>(make_shared<Api>(ApiConfig::forOrigin(environment.config.serviceOrigin), session));
+    const auto api = put<Api>(make_shared<Api>(ApiConfig::forOrigin(environment.config.serviceOrigin), session,
+                                               environment.http ? environment.http : make_shared<HttpClient>()));
     const auto guard = put<ConnectivityGuard>(ConnectivityGuard::forService(api->baseUrl(), plugins.connectivity));
     api->observer = guard;
 

@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "base/deliberate_faults.h"
 #include "core/database/offline_db.h"
 
 namespace dg {
@@ -25,12 +26,18 @@ Task<OutboxRow> OfflineDb::enqueue(std::function<OutboxRow(qint64)> build, std::
 {
     OutboxRow stored = co_await transaction([build, stock, now = Clock::nowMs()](Sql& sql) {
         const qint64 sequence = std::stoll(readValue(sql, "device_seq").value_or("0").toStdString()) + 1;
-        writeValue(sql, "device_seq", QString::number(sequence));
+        if (!deliberateFaults.sequenceApart)
+            writeValue(sql, "device_seq", QString::number(sequence));
         OutboxRow row = build(sequence);
         sql.execute("INSERT INTO Outbox VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row.toRow(now));
         for (const StockLine& line : stock) {
             sql.execute("INSERT INTO OutboxStock(client_id, store_id, variation_id, base_qty) VALUES (?, ?, ?, ?)",
                         {row.clientId, row.storeId, line.variationId, line.baseQty.toString()});
+        }
+        if (deliberateFaults.sequenceApart) {
+            sql.execute("COMMIT");
+            sql.execute("BEGIN IMMEDIATE");
+            writeValue(sql, "device_seq", QString::number(sequence));
         }
         return row;
     });

@@ -1,5 +1,7 @@
 #include "core/offline/sync_worker.h"
 
+#include "base/deliberate_faults.h"
+
 #include <QSet>
 
 namespace dg {
@@ -108,6 +110,8 @@ Task<int> SyncWorker::pass(QString deviceCode)
         customerIds.insert(textOf(member(row.payload, "customer"), "id"));
     }
     const Json customers = co_await customersFor(store, customerIds);
+    for (const OutboxRow& row : deliberateFaults.markSentEarly ? batch : std::vector<OutboxRow>())
+        co_await db_->markResult(row.clientId, OutboxStatus::synced, {.countAttempt = false});
     auto answer = co_await attempt(rOffline_->syncBatch(store, deviceCode, std::move(transactions), customers));
     if (!answer) {
         co_await onBatchFailure(std::move(batch), answer.error);

@@ -1,5 +1,6 @@
 #include "feature/pos_cashier/controller/checkout_key.h"
 
+#include "base/deliberate_faults.h"
 #include "base/json.h"
 #include "base/random.h"
 
@@ -48,7 +49,7 @@ void PendingSale::begin(const QString& key, const QString& cart, std::optional<P
 
 bool PendingSale::refused()
 {
-    if (repeat_) {
+    if (repeat_ && !deliberateFaults.refusalSellsAgain) {
         disputed = true;
         return false;
     }
