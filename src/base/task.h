@@ -237,6 +237,14 @@ private:
     std::shared_ptr<Holder> holder_ = std::make_shared<Holder>();
 };
 
+/// Lets a task run on with nobody awaiting it, on purpose: a failure is still logged, and a coroutine still ends with
+/// its object.
+template <class T>
+void spawn(Task<T> task)
+{
+    static_cast<void>(task);
+}
+
 inline Task<> ready()
 {
     co_return;
@@ -314,7 +322,7 @@ public:
         const Completer<T> completer;
         current_ = completer.task();
         Task<T> shared = *current_;
-        relay(start(), completer);
+        spawn(relay(start(), completer));
         return shared;
     }
 

@@ -34,8 +34,8 @@ Task<> showActions(CrmCustomerModel customer)
                                  .padding = {20, 14}})});
     };
     if (co_await closedWithTrue(showSheet({.width = 560, .padding = {0, 0, 0, 12}}, sheet)))
-        OpeningBalanceRoute::toList(
-            {.contact = OpeningContactModel{*customer.id, orDash(customer.name), customer.phone}});
+        spawn(OpeningBalanceRoute::toList(
+            {.contact = OpeningContactModel{*customer.id, orDash(customer.name), customer.phone}}));
 }
 
 QWidget* customerTile(const CrmCustomerModel& customer)
@@ -45,7 +45,7 @@ QWidget* customerTile(const CrmCustomerModel& customer)
                                       caption(details.isEmpty() ? "-" : details, 1)});
     // An empty id would narrow the old receivables to nobody, and so list everybody's.
     const bool known = !customer.id.orEmpty().isEmpty();
-    return WPanel({.padding = {14, 12}, .onTap = known ? [customer] { showActions(customer); } : Action()},
+    return WPanel({.padding = {14, 12}, .onTap = known ? [customer] { spawn(showActions(customer)); } : Action()},
                   row({.gap = 12}, {avatar(customer.name.orEmpty()), expanded(lines),
                                     customer.isDefault.orEmpty() ? WPill("Default", WTone::primary) : nullptr}));
 }
@@ -61,7 +61,7 @@ QWidget* VCustomerList::build()
     return page(
         {.title = "Pelanggan",
          .belowBar = padded({16, 0, 16, 12}, search),
-         .fab = fab({.toolTip = "Tambah pelanggan", .onTap = [c] { c->onAdd(); }})},
+         .fab = fab({.toolTip = "Tambah pelanggan", .onTap = [c] { spawn(c->onAdd()); }})},
         WPagedTiles(
             c, {.emptyText = "Belum ada pelanggan.", .padding = clearOfFab, .gridMaxExtent = 420, .itemHeight = 72},
             customerTile));
