@@ -3,9 +3,7 @@
 #include "base/decimal.h"
 #include "base/json.h"
 #include "base/random.h"
-#include "base/worker.h"
 #include "core/offline/pricing_preview.h"
-#include "core/storage/database_helper.h"
 #include "core/utils/formatter.h"
 #include "core/widget/w_snack_bar.h"
 #include "feature/main/main_route.h"
@@ -64,15 +62,25 @@ private:
 } // namespace
 
 CPosCashier::CPosCashier(CPosCashierOptions options)
-    : PagedList(20),
+    : catalogue(std::make_shared<CPosCatalogue>(options.rPos ? options.rPos : find<RPos>())),
+      items(catalogue->items),
+      status(catalogue->status),
+      loadingMore(catalogue->loadingMore),
+      hasMore(catalogue->hasMore),
+      keyword(catalogue->keyword),
+      categories(catalogue->categories),
+      selectedCategory(catalogue->selectedCategory),
+      suggestions(catalogue->suggestions),
+      searchController(catalogue->searchController),
       pendingSale{CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid))},
       holdKey{CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid))},
-      rPos(options.rPos ? options.rPos : find<RPos>()),
+      rPos(catalogue->rPos),
       oMain(options.oMain ? options.oMain : find<CMain>()),
       pricing(options.pricing ? options.pricing : find<PricingPreview>()),
       scan_(options.scan ? options.scan : [] { return MainRoute::toScanBarcode(); }),
       newId_(options.newId ? options.newId : std::function<QString()>(randomUuid)),
-      previewDebounce_(options.previewDebounce.value_or(Duration(300)))
+      previewDebounce_(options.previewDebounce.value_or(Duration(300))),
+      savedCarts_(std::make_shared<SavedCartStore>(oMain))
 {}
 
 void CPosCashier::onInit()
@@ -83,8 +91,7 @@ void CPosCashier::onInit()
          std::initializer_list<const Notifier*>{&cart, &customer, &discount, &additional, &taxOn, &serviceOn, &shipping,
                                                 &voucherCode, &exchanges, &declined})
         workers_.push_back(value->listen(changed));
-    loadCategories();
-    refreshList();
+    catalogue->onInit();
     loadHoldCount();
     start();
 }
@@ -116,70 +123,6 @@ void CPosCashier::resetSwitches()
     const auto& setting = oMain->setting();
     taxOn = setting && setting->taxOn.value_or(false);
     serviceOn = setting && setting->serviceOn.value_or(false);
-}
-
-// The catalogue.
-
-ProductPageQuery CPosCashier::query() const
-{
-    const Untracked untracked;
-    const auto& category = selectedCategory();
-    return {searchController.trimmed(), category ? category->id.plain() : std::nullopt};
-}
-
-Task<PageResult<ProductModel>> CPosCashier::fetchPage(ProductPageQuery asked, int page)
-{
-    const auto answer =
-        co_await rPos->getProducts({.name = asked.name, .category = asked.category, .limit = 20, .page = page});
-    co_return {answer.products.orEmpty(), answer.totalRows};
-}
-
-Task<> CPosCashier::loadCategories()
-{
-    try {
-        categories = (co_await rPos->getCategories({})).categories.orEmpty();
-    } catch (const Failure&) {
-        categories = std::vector<CategoriesModel>();
-    }
-}
-
-void CPosCashier::onSelectCategories(std::optional<CategoriesModel> category)
-{
-    selectedCategory = std::move(category);
-    refreshList();
-}
-
-void CPosCashier::onSubmitSearch(QString text)
-{
-    searchController = text.trimmed();
-    keyword = text.trimmed();
-    suggestions = std::vector<SuggestionModel>();
-    refreshList();
-}
-
-Task<> CPosCashier::onSearch(QString text)
-{
-    const auto ticket = suggestions_.begin();
-    const QString typed = text.trimmed();
-    if (typed.isEmpty()) {
-        suggestions = std::vector<SuggestionModel>();
-        co_return;
-    }
-    SuggestionModel own;
-    own.id = QString("");
-    own.name = typed;
-    suggestions = std::vector{own};
-    auto answer = co_await attempt(rPos->getSuggestion(typed));
-    if (!ticket.isCurrent())
-        co_return;
-    if (!answer) {
-        answer.rethrowUnless<Failure>();
-        co_return;
-    }
-    std::vector rows{own};
-    for (const SuggestionModel& row : answer->query.orEmpty())
-        rows.push_back(row);
-    suggestions = std::move(rows);
 }
 
 // The cart.
@@ -411,46 +354,25 @@ Task<> CPosCashier::loadDefaultCustomer()
 
 // The saved cart.
 
+SavedCart CPosCashier::savedCart() const
+{
+    SavedCart saved{.lines = std::vector<IfObject<EnPosCart>>(cart().begin(), cart().end()),
+                    .parentBillId = OrNull<QString>(parentBillId()),
+                    .taxOn = taxOn(),
+                    .serviceOn = serviceOn(),
+                    .shipping = shipping()};
+    if (customer())
+        saved.customer = *customer();
+    if (auto pending = pendingSale.saved())
+        saved.pendingSale = std::move(*pending);
+    if (auto holding = holdKey.saved())
+        saved.pendingHold = std::move(*holding);
+    return saved;
+}
+
 Task<> CPosCashier::saveLocalCart(bool surely)
 {
-    const auto store = oMain->storeId();
-    if (!store)
-        co_return;
-    const auto ticket = saves_.begin();
-    try {
-        if (cart().empty() && !parentBillId()) {
-            co_await oMain->db->deleteCart(*store);
-            co_return;
-        }
-        // Written off the UI thread: a long cart would otherwise hold up the next scan.
-        const QByteArray document = co_await Worker::shared().run(
-            [lines = cart(), bill = parentBillId(), person = customer(), tax = taxOn(), service = serviceOn(),
-             amount = shipping(), pending = pendingSale.toJson(), holding = holdKey.toJson()] {
-                Json all = Json::array();
-                for (const EnPosCart& line : lines)
-                    all.push_back(line.toJson());
-                Json made = Json::object();
-                made["lines"] = std::move(all);
-                made["parent_bill_id"] = bill ? Json(*bill) : Json();
-                if (person)
-                    made["customer"] = person->toJson();
-                made["tax_on"] = tax;
-                made["service_on"] = service;
-                made["shipping"] = amount;
-                if (!pending.is_null())
-                    made["pending_sale"] = pending;
-                if (!holding.is_null())
-                    made["pending_hold"] = holding;
-                return dumpJson(made);
-            });
-        // A later save or a deletion has taken over, unless this one must be on the disk when it ends.
-        if (surely || ticket.isCurrent())
-            co_await oMain->db->storeCartText(*store, document);
-    } catch (const Failure&) {
-        // An attempt's key that is not on the disk must stop its request; an ordinary save is tried again soon.
-        if (surely)
-            throw;
-    }
+    co_await savedCarts_->save(savedCart(), surely);
 }
 
 Task<> CPosCashier::keepAttempts()
@@ -474,75 +396,41 @@ Task<std::optional<QString>> CPosCashier::beginAttempt(Attempt which, QString ke
 
 Task<> CPosCashier::deleteLocalCart()
 {
-    saves_.supersede();
-    if (const auto store = oMain->storeId()) {
-        try {
-            co_await oMain->db->deleteCart(*store);
-        } catch (const Failure&) {
-            // A sold cart that comes back after a restart still holds the key it was paid under, so paying it again
-            // finds the first sale.
-        }
-    }
+    co_await savedCarts_->remove();
 }
 
 Task<> CPosCashier::restoreLocalCart()
 {
-    const auto store = oMain->storeId();
-    if (!store)
+    const auto reading = co_await savedCarts_->read();
+    if (!reading || !cart().empty())
         co_return;
-    std::optional<Json> document;
-    try {
-        document = co_await oMain->db->getCart(*store);
-    } catch (const Failure&) {
-        co_return;
+    const SavedCart& saved = reading->cart;
+    {
+        // What was read before a damaged member stays, as the cashier takes the members over one by one.
+        const QuietEdits quiet(quiet_);
+        if (const auto person = flat(saved.customer))
+            customer = *person;
+        parentBillId = flat(saved.parentBillId);
+        if (saved.taxOn)
+            taxOn = *saved.taxOn;
+        if (saved.serviceOn)
+            serviceOn = *saved.serviceOn;
+        shipping = saved.shipping.value_or("0");
     }
-    if (!document || !document->is_object() || !cart().empty())
-        co_return;
-    try {
-        const Json& doc = *document;
-        const auto member = [&](const char* key) { return doc.contains(key) ? doc.at(key) : Json(); };
-        {
-            const QuietEdits quiet(quiet_);
-            if (const auto at = doc.find("customer"); at != doc.end() && at->is_object())
-                customer = CustomerModel::fromJson(*at);
-            const Json bill = member("parent_bill_id");
-            if (!bill.is_null() && !bill.is_string())
-                throw JsonError("parent_bill_id");
-            parentBillId =
-                bill.is_string() ? std::optional(QString::fromStdString(bill.get<std::string>())) : std::nullopt;
-            for (const auto& [key, target] : {std::pair{"tax_on", &taxOn}, std::pair{"service_on", &serviceOn}}) {
-                const Json flag = member(key);
-                if (!flag.is_null() && !flag.is_boolean())
-                    throw JsonError(key);
-                if (flag.is_boolean())
-                    *target = flag.get<bool>();
-            }
-            const Json amount = member("shipping");
-            if (!amount.is_null() && !amount.is_string())
-                throw JsonError("shipping");
-            shipping = amount.is_string() ? QString::fromStdString(amount.get<std::string>()) : QString("0");
-        }
-        std::vector<EnPosCart> lines;
-        if (const Json all = member("lines"); !all.is_null()) {
-            if (!all.is_array())
-                throw JsonError("lines");
-            for (const Json& line : all)
-                if (line.is_object())
-                    lines.push_back(EnPosCart::fromJson(line));
-        }
-        // Before the cart, whose change saves it again: the attempts must stay in what is saved.
-        const Json pending = member("pending_sale");
-        const Json holding = member("pending_hold");
-        pendingSale.restore(pending, {});
-        holdKey.restore(holding, {});
-        cart = std::move(lines);
-        pendingSale.restore(pending, currentParam().signature());
-        holdKey.restore(holding, currentParam().signature());
-    } catch (...) {
+    if (!reading->whole) {
         pendingSale.reset();
         holdKey.reset();
         deleteLocalCart();
+        co_return;
     }
+    // Before the cart, whose change saves it again: the attempts must stay in what is saved.
+    const auto pending = flat(saved.pendingSale);
+    const auto holding = flat(saved.pendingHold);
+    pendingSale.restore(pending, {});
+    holdKey.restore(holding, {});
+    cart = saved.cartLines();
+    pendingSale.restore(pending, currentParam().signature());
+    holdKey.restore(holding, currentParam().signature());
 }
 
 // The checkout options.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/clock.h"
-#include "core/utils/paged_list.h"
+#include "feature/pos_cashier/controller/c_pos_catalogue.h"
 #include "feature/pos_cashier/controller/checkout_key.h"
+#include "feature/pos_cashier/controller/saved_cart.h"
 #include "repository/r_pos/entities/en_pos_cart.h"
 #include "repository/r_pos/r_pos.h"
-#include "ui/form.h"
 
 namespace dg {
 
@@ -15,14 +15,6 @@ class PricingPreview;
 enum class ProductTapResult { added, rejected, chooseVariation };
 
 enum class PosDeskSection { pos, orders, summary };
-
-/// What the product pages are asked for.
-struct ProductPageQuery {
-    QString name;
-    std::optional<QString> category;
-
-    bool operator==(const ProductPageQuery&) const = default;
-};
 
 /// Each one left empty is the registered service, or the usual behaviour.
 struct CPosCashierOptions {
@@ -37,19 +29,36 @@ struct CPosCashierOptions {
 
 /// The cashier: the catalogue pages, the cart with its options, its price, and the held orders. Every cashier screen
 /// and the payment work on one of these. It reckons no price itself.
-class CPosCashier final : public PagedList<ProductModel, ProductPageQuery> {
+class CPosCashier final : public ScreenController {
 public:
     explicit CPosCashier(CPosCashierOptions options = {});
 
     void onInit() override;
     void onClose() override;
 
+    /// The product pages, the categories and the search; their members below are the catalogue's own.
+    const std::shared_ptr<CPosCatalogue> catalogue;
+
     // The catalogue.
-    Task<> loadCategories();
-    void onSelectCategories(std::optional<CategoriesModel> category);
-    void onSubmitSearch(QString text);
-    void clearSearch() { onSubmitSearch(QString()); }
-    Task<> onSearch(QString text);
+    Task<> loadCategories() { return catalogue->loadCategories(); }
+    void onSelectCategories(std::optional<CategoriesModel> category)
+    {
+        catalogue->onSelectCategories(std::move(category));
+    }
+    void onSubmitSearch(QString text) { catalogue->onSubmitSearch(std::move(text)); }
+    void clearSearch() { catalogue->clearSearch(); }
+    Task<> onSearch(QString text) { return catalogue->onSearch(std::move(text)); }
+    Task<> refreshList() { return catalogue->refreshList(); }
+    Task<> loadMore() { return catalogue->loadMore(); }
+    Observable<std::vector<ProductModel>>& items;
+    Observable<Status>& status;
+    Observable<bool>& loadingMore;
+    Observable<bool>& hasMore;
+    Observable<QString>& keyword;
+    Observable<std::vector<CategoriesModel>>& categories;
+    Observable<std::optional<CategoriesModel>>& selectedCategory;
+    Observable<std::vector<SuggestionModel>>& suggestions;
+    TextController& searchController;
 
     // The cart.
     ProductTapResult onClickProduct(const ProductModel& product);
@@ -111,10 +120,6 @@ public:
     /// While an order is being held the cart takes no edits.
     bool isHolding() const { return holdStatus->isLoading(); }
 
-    Observable<QString> keyword;
-    Observable<std::vector<CategoriesModel>> categories;
-    Observable<std::optional<CategoriesModel>> selectedCategory;
-    Observable<std::vector<SuggestionModel>> suggestions;
     Observable<std::vector<EnPosCart>> cart;
     Observable<std::optional<EnPosCart>> editedItem;
     Observable<std::optional<PricingPreviewResult>> preview;
@@ -143,7 +148,6 @@ public:
     /// The saved cart has been read back with its attempts, or there was none.
     Observable<bool> restored;
 
-    TextController searchController;
     /// The keys and the unanswered attempts of paying and of holding this cart; reset with the cart.
     PendingSale pendingSale;
     PendingSale holdKey;
@@ -153,14 +157,13 @@ public:
     const std::shared_ptr<PricingPreview> pricing;
 
 private:
-    ProductPageQuery query() const override;
-    Task<PageResult<ProductModel>> fetchPage(ProductPageQuery query, int page) override;
-
     Task<> start();
     Task<> restoreLocalCart();
     /// `surely` writes it even when a later save has begun.
     Task<> saveLocalCart(bool surely = false);
     Task<> deleteLocalCart();
+    /// The cart as it stands, in its saved form.
+    SavedCart savedCart() const;
     void onCheckoutChanged();
     void resetSwitches();
     void warnStock(const ProductVariationsModel& variation) const;
@@ -172,13 +175,11 @@ private:
     std::function<QString()> newId_;
     Duration previewDebounce_;
     Latest previews_;
-    Latest suggestions_;
     std::optional<QString> previewSignature_;
     Timer previewTimer_;
     std::vector<Subscription> workers_;
     bool quiet_ = false;
-    /// The writes of the saved cart: an older one never lands after a newer one.
-    Latest saves_;
+    const std::shared_ptr<SavedCartStore> savedCarts_;
     std::optional<CustomerModel> defaultCustomer_;
     /// Done when the barcode asked before the latest one has been added, or refused.
     std::optional<Task<>> barcodeTurn_;

@@ -70,37 +70,30 @@ void PendingSale::reset()
     repeat_ = false;
 }
 
-Json PendingSale::toJson() const
+std::optional<SavedAttempt> PendingSale::saved() const
 {
     if (!pendingKey)
-        return {};
-    Json saved{{"key", *pendingKey}};
+        return std::nullopt;
+    SavedAttempt saved{.key = *pendingKey};
     if (choice)
-        saved["choice"] = {{"method", choice->method.toJson()}, {"amount", choice->amount}};
+        saved.choice = SavedChoice{.method = choice->method, .amount = choice->amount};
     if (disputed)
-        saved["disputed"] = true;
+        saved.disputed = true;
     return saved;
 }
 
-void PendingSale::restore(const Json& saved, const QString& cart)
+void PendingSale::restore(const std::optional<SavedAttempt>& saved, const QString& cart)
 {
     // The saved cart is the one that was being paid: it was written before the attempt left.
-    const auto key = saved.is_object() ? saved.find("key") : saved.end();
-    if (!saved.is_object() || key == saved.end() || !key->is_string())
+    if (!saved || !saved->key)
         return;
     std::optional<PaymentChoice> paidWith;
-    try {
-        const Json& kept = saved.at("choice");
-        paidWith = PaymentChoice{.method = PosPaymentModel::fromJson(kept.at("method")),
-                                 .amount = QString::fromStdString(kept.at("amount").get<std::string>())};
-    } catch (const std::exception&) {
-        // A choice that cannot be read must not cost the key: the retry then pays with what is chosen anew.
-        paidWith.reset();
-    }
+    // A choice that cannot be read must not cost the key: the retry then pays with what is chosen anew.
+    if (const auto kept = flat(saved->choice); kept && kept->method && kept->amount)
+        paidWith = PaymentChoice{.method = *kept->method, .amount = *kept->amount};
     pendingKey.reset();
-    begin(QString::fromStdString(key->get<std::string>()), cart, std::move(paidWith));
-    const auto flag = saved.find("disputed");
-    disputed = flag != saved.end() && flag->is_boolean() && flag->get<bool>();
+    begin(*saved->key, cart, std::move(paidWith));
+    disputed = flat(saved->disputed).value_or(false);
 }
 
 } // namespace dg

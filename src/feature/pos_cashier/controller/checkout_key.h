@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/json_fwd.h"
+#include "feature/pos_cashier/controller/saved_cart.h"
 #include "repository/r_pos/model/checkout_model.h"
 
 #include <QString>
@@ -60,10 +61,10 @@ struct PendingSale {
     bool refused();
     void reset();
 
-    /// Null without an attempt to remember.
-    Json toJson() const;
-    /// Takes back what `toJson` gave, for the restored cart whose signature is now `cart`.
-    void restore(const Json& saved, const QString& cart);
+    /// Nothing without an attempt to remember.
+    std::optional<SavedAttempt> saved() const;
+    /// Takes back what `saved` gave, for the restored cart whose signature is now `cart`.
+    void restore(const std::optional<SavedAttempt>& saved, const QString& cart);
 
 private:
     /// The attempt under way repeats one that may have reached the service.

@@ -331,7 +331,7 @@ Task<> VPosDesktop::addFirst(QString text)
     for (int check = 0; check < 50 && c->status->isLoading(); ++check)
         co_await delay(Duration(100));
     // Only rows of this very text: never one left from an earlier search.
-    const auto& shown = c->shownQuery();
+    const auto& shown = c->catalogue->shownQuery();
     if (!c->status->isSuccess() || !shown || shown->name != wanted || c->items().empty())
         co_return;
     deskPick(c, c->items().front());

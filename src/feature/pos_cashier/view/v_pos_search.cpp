@@ -103,8 +103,9 @@ QWidget* VPosSearch::build()
                 return nullptr;
             return scrollView({.axis = Qt::Horizontal, .padding = {16, 8}}, row({.gap = 8}, all));
         });
-        auto* rows = WPagedList(c, {.emptyText = "Produk tidak ditemukan. Coba kata lain atau scan barcode."},
-                                [c](const ProductModel& product) { return resultRow(c, product); });
+        auto* rows =
+            WPagedList(c->catalogue, {.emptyText = "Produk tidak ditemukan. Coba kata lain atau scan barcode."},
+                       [c](const ProductModel& product) { return resultRow(c, product); });
         return column({}, {strip, expanded(rows)});
     };
     auto* body = when([this] { return field_.trimmed().isEmpty(); }, start, results);

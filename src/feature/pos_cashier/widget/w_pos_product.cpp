@@ -118,7 +118,7 @@ QWidget* WPosProductGrid(const std::shared_ptr<CPosCashier>& cashier, bool table
             [cashier, product] { deskPick(cashier, product); });
     };
     // The name and the price keep their room when the user enlarges the text.
-    return followTextScale(WPagedList(cashier,
+    return followTextScale(WPagedList(cashier->catalogue,
                                       {.emptyText = "Produk tidak ditemukan.",
                                        .padding = {12, 12, 12, 16},
                                        .columnsFor = columns,
@@ -241,7 +241,7 @@ QWidget* WDeskProductGrid(const std::shared_ptr<CPosCashier>& cashier)
     };
     return box(
         {.color = colors::background},
-        followTextScale(WPagedList(cashier,
+        followTextScale(WPagedList(cashier->catalogue,
                                    {.emptyText = "Produk tidak ditemukan.",
                                     .padding = {24, 16, 24, 24},
                                     .columnsFor = [](int width) { return std::clamp(width / 180, 3, 6); },
