@@ -146,6 +146,41 @@ TEST_F(CartController, ABadSavedCartIsDropped)
     EXPECT_TRUE(c->customer()->isDefault.value_or(false));
 }
 
+TEST_F(CartController, ASavedCartWithAnUnansweredSaleLoadsAndIsWrittenBackAsItWas)
+{
+    // Carts of earlier runs lie on the disk in this form; a difference in a key, its order or a number's form shows.
+    const QByteArray saved =
+        R"({"lines":[{"id":"line-1","qty":2,"product":{"id":"product-9","name":"Telur Ayam","stock":12.5},)"
+        R"("variation":{"id":"variation-9","name":"-","stock":{"qty":40,"type":true},)"
+        R"("unit":{"id":"pcs","name":"Pcs","subunits":[{"id":"pcs","name":"Pcs","value":1}]}},)"
+        R"("selected_unit":{"id":"pcs","name":"Pcs","value":1}}],)"
+        R"("parent_bill_id":null,"customer":{"id":"customer-3","name":"Bu Sari","is_default":false,"point":12.0},)"
+        R"("tax_on":true,"service_on":false,"shipping":"5000",)"
+        R"("pending_sale":{"key":"mob-7","choice":{"method":{"id":"cash","name":"Tunai","amount":0,"status":true},)"
+        R"("amount":"20000"}},"pending_hold":{"key":"mob-8","disputed":true}})";
+    const auto db = find<CMain>()->db;
+    const QString store = *find<CMain>()->storeId();
+    await(db->storeCartText(store, saved));
+
+    const auto c = make();
+    ASSERT_EQ(quantities(c), std::vector{2});
+    EXPECT_EQ(c->customer()->id, "customer-3");
+    EXPECT_FALSE(c->parentBillId().has_value());
+    EXPECT_TRUE(c->taxOn());
+    EXPECT_EQ(c->shipping(), "5000");
+    const QString cart = c->currentParam().signature();
+    EXPECT_TRUE(c->pendingSale.isPendingFor(cart));
+    EXPECT_EQ(c->pendingSale.pendingKey, "mob-7");
+    ASSERT_TRUE(c->pendingSale.choice.has_value());
+    EXPECT_EQ(c->pendingSale.choice->method.id, "cash");
+    EXPECT_EQ(c->pendingSale.choice->amount, "20000");
+    EXPECT_TRUE(c->holdKey.isPendingFor(cart));
+    EXPECT_TRUE(c->holdKey.disputed);
+
+    await(c->keepAttempts());
+    EXPECT_EQ(dumpJson(*await(db->getCart(store))), saved);
+}
+
 TEST_F(CartController, OnePreviewForABurstOfChanges)
 {
     const auto c = make();
