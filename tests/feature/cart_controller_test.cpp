@@ -144,6 +144,18 @@ TEST_F(CartController, ABadSavedCartIsDropped)
     EXPECT_EQ(c->cart().size(), 1u);
     EXPECT_EQ(c->shipping(), "0");
     EXPECT_TRUE(c->customer()->isDefault.value_or(false));
+
+    // The members before the damaged one are taken over; the lines are not.
+    const bool tax = !find<CMain>()->setting()->taxOn.value_or(false);
+    await(db->storeCart(store, Json{{"lines", Json::array({line})},
+                                    {"customer", {{"id", "customer-3"}}},
+                                    {"tax_on", tax},
+                                    {"shipping", 5000}}));
+    c = make();
+    EXPECT_TRUE(c->cart().empty());
+    EXPECT_EQ(c->customer()->id, "customer-3");
+    EXPECT_EQ(c->taxOn(), tax);
+    EXPECT_FALSE(await(db->getCart(store)).has_value());
 }
 
 TEST_F(CartController, ASavedCartWithAnUnansweredSaleLoadsAndIsWrittenBackAsItWas)
