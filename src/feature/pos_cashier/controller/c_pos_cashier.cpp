@@ -409,7 +409,7 @@ Task<> CPosCashier::restoreLocalCart()
         // What was read before a damaged member stays, as the cashier takes the members over one by one.
         const QuietEdits quiet(quiet_);
         if (const auto person = flat(saved.customer))
-            customer = *person;
+            customer = person;
         parentBillId = flat(saved.parentBillId);
         if (saved.taxOn)
             taxOn = *saved.taxOn;
