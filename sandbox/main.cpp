@@ -24,9 +24,12 @@ SandboxOptions readOptions(const QCoreApplication& app)
     QCommandLineParser parser;
     parser.setApplicationDescription("A stand-in for the Dagangora service, on this machine only.");
     parser.addHelpOption();
-    parser.addOptions({{"port", "Listen on this port; 0 takes a free one.", "N", "8470"},
-                       {"catalog", "Replace the first store's catalogue and customers.", "FILE"},
-                       {"now", "Fix the clock, as in 2026-03-06T19:30:00Z.", "TIME"}});
+    parser.addOptions(
+        {{"port", "Listen on this port; 0 takes a free one.", "N", "8470"},
+         {"catalog",
+          "Replace a store's catalogue and customers: the first store's, and the next store's when given again.",
+          "FILE"},
+         {"now", "Fix the clock, as in 2026-03-06T19:30:00Z.", "TIME"}});
     parser.process(app);
 
     bool isPort = false;
@@ -37,11 +40,11 @@ SandboxOptions readOptions(const QCoreApplication& app)
         options.now = parseIsoTime(parser.value("now"));
     if (parser.isSet("now") && !options.now)
         throw std::runtime_error("--now takes an ISO 8601 time");
-    if (parser.isSet("catalog")) {
-        QFile file(parser.value("catalog"));
+    for (const QString& name : parser.values("catalog")) {
+        QFile file(name);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read " + file.fileName().toStdString());
-        options.catalog = parseJson(file.readAll());
+        options.catalogs.push_back(parseJson(file.readAll()));
     }
     return options;
 }

@@ -14,8 +14,8 @@ struct SandboxOptions {
     quint16 port = 0;
     /// Fixes the sandbox's clock.
     std::optional<QDateTime> now;
-    /// Replaces the first store's catalogue and customers.
-    std::optional<Json> catalog;
+    /// Replaces the catalogue and customers of the stores in turn, the first store's first.
+    std::vector<Json> catalogs;
     /// Receives what a real service would send by other ways, such as one-time codes.
     std::function<void(const QString&)> print;
 };

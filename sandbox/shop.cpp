@@ -56,8 +56,8 @@ std::unique_ptr<Shop> openShop(const SandboxOptions& options)
     // Only the branch has these, so that the first store's totals can be checked by eye.
     shop->stores.back().catalog.settings.tax = {.on = true, .percent = 11};
     shop->stores.back().catalog.settings.service = {.on = true, .percent = 2};
-    if (options.catalog)
-        loadCatalog(shop->stores.front(), *options.catalog);
+    for (std::size_t index = 0; index < options.catalogs.size() && index < shop->stores.size(); ++index)
+        loadCatalog(shop->stores[index], options.catalogs[index]);
     return shop;
 }
 

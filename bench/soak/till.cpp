@@ -1,13 +1,13 @@
 // The till of the soak: the real program, headless, on its own folder and against a sandbox in another process. It
 // sells, in cash and by QRIS with its fee, with and without a customer, now and then through a held order that it
-// resumes, until the journal holds the number of sales asked for. It journals the key of each sale request as it
-// leaves, and each sale that the cashier was told is complete, with what the success page shows, at the moment the page
-// is about to show. Lines on stdout mark the moments worth a kill; "window NAME" marks one of the named windows, where
-// the till pauses if it was asked to.
+// resumes, in one store and now and then in the other, until the journal holds the number of sales asked for. It
+// journals the key of each sale request as it leaves, and each sale that the cashier was told is complete, with what
+// the success page shows, at the moment the page is about to show. Lines on stdout mark the moments worth a kill;
+// "window NAME" marks one of the named windows, where the till pauses if it was asked to.
 //
 // usage: dagangora-soak-till FOLDER ORIGIN SALES      sells until the journal holds SALES sales
 //        dagangora-soak-till FOLDER ORIGIN --settle   sends the outbox, then checks both databases
-//        dagangora-soak-till --catalog FILE           writes the shop that the sandbox is to start with
+//        dagangora-soak-till --catalog FILE FILE      writes the two stores that the sandbox is to start with
 //
 // The environment names the life's window (SOAK_WINDOW: sent, cart, outbox, committed or startsync), keeps unsynced
 // writes where a kill loses them (SOAK_POWER), and switches on one deliberate fault (SOAK_BREAK: early-sent, fresh-key,
@@ -22,6 +22,8 @@
 #include "core/offline/offline_lock.h"
 #include "core/offline/offline_sales.h"
 #include "core/offline/sync_worker.h"
+#include "feature/main/controller/c_choose_store.h"
+#include "feature/main/main_route.h"
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_payment.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
@@ -193,8 +195,10 @@ private:
 
 /// What the till has done, one synced line at a time, outside its databases:
 /// "life L" at each start, "session" once signed in, "begin N L" when sale N is rung up, "sent N KEY L" as each sale
-/// request leaves, "hold KEY" as a held order's leaves, and "done N KEY TOTAL CHANGE METHOD PAID OFFLINE_NO|- LINE..."
-/// once the cashier is told that it is complete, with what the success page shows; each LINE is VARIATION*QUANTITY.
+/// request leaves, "hold KEY" as a held order's leaves, "store ID" as the cashier takes another store, and "done ..."
+/// once the cashier is told that it is complete, with what the success page shows, and STORE the store it was sold
+/// in; each LINE is VARIATION*QUANTITY. The journal line reads "done N KEY TOTAL CHANGE METHOD PAID OFFLINE_NO|- STORE
+/// LINE...".
 class Journal {
 public:
     explicit Journal(const QString& path)
@@ -237,12 +241,23 @@ private:
 
 const bench::BigShop shop{.variations = 40, .customers = 5, .promoRules = 0, .unsentSales = 0};
 
-/// The shop with a way to pay that carries a fee.
-Json catalogue()
+/// The shop with a way to pay that carries a fee. The branch sells the same goods without tax, service or the
+/// level's prices, and its fee is another.
+Json catalogue(bool branch)
 {
     Json json = shop.toJson();
-    json["payment_methods"].push_back(
-        Json{{"id", "payment-qris"}, {"name", "QRIS"}, {"amount", 1500}, {"service", true}, {"status", true}});
+    json["payment_methods"].push_back(Json{{"id", "payment-qris"},
+                                           {"name", "QRIS"},
+                                           {"amount", branch ? 1000 : 1500},
+                                           {"service", true},
+                                           {"status", true}});
+    if (branch) {
+        Json& terms = json["store"];
+        terms["tax_on"] = false;
+        terms["service_on"] = false;
+        terms["level_price"] = false;
+        terms["receipt"] = Json{{"name", "Sari Makmur Cimahi"}, {"address", "Jl. Kenanga No. 8, Cimahi"}};
+    }
     return json;
 }
 
@@ -384,6 +399,21 @@ public:
             Navigator::reset("/main/main");
             finish(attempt(find<OfflineCatalog>()->refresh(*session->storeId())));
         }
+        openTheCashier();
+        // The sync at start-up may have come and gone before the store was loaded: the cashier starts one.
+        if (pauses.window == "startsync")
+            finish(attempt(worker_->runSync()));
+        // Broken on purpose: the restored cart forgets the key of its unanswered attempt.
+        if (qEnvironmentVariable("SOAK_BREAK") == "fresh-key")
+            cashier_->pendingSale.reset();
+        ready_ = true;
+        say("ready");
+    }
+
+    /// Opens the shift where none is open, and the cashier's tab.
+    void openTheCashier()
+    {
+        const auto session = find<CMain>();
         waitFor("the shift", 60s, [&] {
             if (session->shiftState() == ShiftState::open)
                 return true;
@@ -395,14 +425,41 @@ public:
         session->tabIndex = 2;
         waitFor("the cashier", 30s, [&] { return (cashier_ = findController<CPosCashier>()) != nullptr; });
         spin(500ms); // for the cart that the device kept
-        // The sync at start-up may have come and gone before the store was loaded: the cashier starts one.
-        if (pauses.window == "startsync")
-            finish(attempt(worker_->runSync()));
-        // Broken on purpose: the restored cart forgets the key of its unanswered attempt.
-        if (qEnvironmentVariable("SOAK_BREAK") == "fresh-key")
-            cashier_->pendingSale.reset();
-        ready_ = true;
-        say("ready");
+    }
+
+    /// As the cashier of a shop with a branch: takes the other store from the store choice, which refuses while
+    /// sales wait unsent, and goes back to selling where it was then.
+    void changeStore()
+    {
+        const auto session = find<CMain>();
+        Navigator::push(MainRoute::chooseStore);
+        settle();
+        const auto chooser = findController<CChooseStore>();
+        if (!chooser)
+            throw Stop("no store choice");
+        waitFor("the stores", 60s, [&] { return !chooser->status().isPending(); });
+        const auto stores = chooser->items();
+        const auto other = std::ranges::find_if(
+            stores, [&](const StoreModel& store) { return store.id.plain() != session->storeId(); });
+        if (other == stores.end()) {
+            Navigator::back();
+            settle();
+            return;
+        }
+        const QString id = *other->id.plain();
+        say("store change");
+        click(other->name.orEmpty());
+        waitFor("the store choice", 120s, [&] { return !chooser->choosing(); });
+        settle();
+        if (session->storeId() != id) {
+            Navigator::back();
+            settle();
+            openTheCashier();
+            return;
+        }
+        journal_.write("store " + id);
+        cashier_.reset();
+        openTheCashier();
     }
 
     void sell(int sales)
@@ -421,6 +478,8 @@ public:
             // Begun once its cart is on the disk: until then the cart that the device keeps may be the last sale's,
             // whose deletion a kill has undone.
             if (cashier_->cart().empty()) {
+                if (number % 25 == 0)
+                    changeStore();
                 ringUp(number);
                 if (number % 7 == 3)
                     holdAndResume();
@@ -537,6 +596,8 @@ private:
                                  .append(u' ')
                                  .append(args.offlineRow ? args.offlineRow->offlineNo : "-")
                                  .append(u' ')
+                                 .append(find<CMain>()->storeId().value_or("-"))
+                                 .append(u' ')
                                  .append(shownOf(args).mid(4).join(u' ')));
         });
         // To show that the soak can fail: forget the key of an unanswered attempt, before a retry and before the
@@ -613,7 +674,7 @@ private:
             if (words.size() < 8 || words[0] != key)
                 continue;
             journal_.write(QStringList{"done", QString::number(number), key, words[2], words[4], words[6], words[3],
-                                       "-", words.mid(8).join(u' ')}
+                                       "-", words[5], words.mid(8).join(u' ')}
                                .join(u' '));
             cashier_->clearCart();
             say(QString("sold %1").arg(number));
@@ -677,8 +738,9 @@ try {
             list << QString::fromLocal8Bit(argv[index]);
         return list;
     }();
-    if (args.size() == 2 && args[0] == "--catalog") {
-        soak::replaceFile(args[1], dumpJson(soak::catalogue()));
+    if (args.size() == 3 && args[0] == "--catalog") {
+        soak::replaceFile(args[1], dumpJson(soak::catalogue(false)));
+        soak::replaceFile(args[2], dumpJson(soak::catalogue(true)));
         return 0;
     }
     if (args.size() != 3)

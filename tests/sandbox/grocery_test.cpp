@@ -57,7 +57,7 @@ TEST_F(GroceryTest, ACatalogueFileReplacesTheFirstStoresOwn)
     const Json catalogue = file;
     file["customers"] = R"([{"id":7,"name":"Budi","customer_level_id":"gold"}])"_js;
 
-    Sandbox other({.catalog = file});
+    Sandbox other({.catalogs = {file}});
 
     const Store& loaded = other.shop().stores.front();
     EXPECT_EQ(catalogJson(loaded), catalogue);
