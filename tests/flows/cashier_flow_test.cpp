@@ -23,8 +23,7 @@ protected:
     {
         const auto session = find<CMain>();
         await(session->loadShift());
-        session->tabIndex = 2;
-        settle();
+        click("tab.Kasir");
     }
 
     std::shared_ptr<CPosCashier> cashier() const { return findController<CPosCashier>(); }
