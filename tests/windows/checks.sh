@@ -4,7 +4,7 @@
 source "$(dirname "$0")/../../scripts/lib.sh"
 
 # A new network has its loopback down.
-ip link set lo up
+[ "$(id -u)" != 0 ] || ip link set lo up
 source tests/windows/wine.sh
 start_wine
 
