@@ -175,6 +175,31 @@ private:
     Items items_;
 };
 
+/// Only a row or a column reads an item's shares: anywhere else an expanded widget takes no more than its own size.
+void checkOutermost(const QWidget* widget)
+{
+    if (const QWidget* parent = widget->parentWidget(); parent && !dynamic_cast<const Flex*>(parent))
+        contractBroken("An expanded widget must be the outermost wrapper of an item of a row or a column");
+}
+
+/// Watches the expanded widgets for a new parent, which costs the others nothing.
+class OutermostCheck final : public QObject {
+public:
+    static OutermostCheck* instance()
+    {
+        static auto* const check = new OutermostCheck;
+        return check;
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            checkOutermost(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 } // namespace
 
 QWidget* column(const FlexOptions& options, const Children& children)
@@ -189,8 +214,13 @@ QWidget* row(const FlexOptions& options, const Children& children)
 
 QWidget* expanded(QWidget* child, int shares)
 {
-    if (child)
-        child->setProperty(sharesProperty, shares);
+    if (!child)
+        return nullptr;
+    child->setProperty(sharesProperty, shares);
+    if (shares > 0) {
+        child->installEventFilter(OutermostCheck::instance());
+        checkOutermost(child);
+    }
     return child;
 }
 

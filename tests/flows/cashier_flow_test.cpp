@@ -23,8 +23,7 @@ protected:
     {
         const auto session = find<CMain>();
         await(session->loadShift());
-        session->tabIndex = 2;
-        settle();
+        click("tab.Kasir");
     }
 
     std::shared_ptr<CPosCashier> cashier() const { return findController<CPosCashier>(); }
@@ -165,7 +164,8 @@ TEST_F(CashierFlow, ACartComesBackAfterARestart)
     const auto c = cashier();
     const auto& customers = service.shop().stores.front().customers;
     const auto regular = std::ranges::find_if(customers, [](const auto& customer) { return !customer.isDefault; });
-    c->selectCustomer(CustomerModel::fromJson(Json{{"id", regular->id}, {"name", regular->name}}));
+    click("posDesk.customer");
+    click(regular->name);
     c->toggleTax(!c->taxOn());
     c->setShipping("Rp 12.000");
     const bool tax = c->taxOn();

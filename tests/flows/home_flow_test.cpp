@@ -154,8 +154,7 @@ TEST_F(HomeFlow, SigningOutWaitsForUnsentSalesAndOtherwiseKeepsThePrinter)
     registerPrinter();
     service.inject(Fault::down());
     queueSale();
-    find<CMain>()->tabIndex = 4;
-    settle();
+    click("tab.Lainnya");
     EXPECT_TRUE(shows("1"));
 
     click("other.logout");
@@ -275,8 +274,7 @@ TEST_F(HomeFlow, ShortcutsGoWhereTheySayAndAreTypingInAField)
     EXPECT_EQ(find<CMain>()->tabIndex(), 4);
     press(Qt::Key_Escape);
 
-    find<CMain>()->tabIndex = 3;
-    settle();
+    click("tab.Keuangan");
     click("finance.search");
     type("gk/?");
     EXPECT_EQ(find<CMain>()->tabIndex(), 3);
@@ -379,8 +377,7 @@ TEST_F(HomeFlow, TheRailsLabelsAreOfOneSizeWhetherBesideOrBelowTheIcons)
 TEST_F(HomeFlow, TheOtherTabActsOnceForADoubleClickAndFollowsTheQueue)
 {
     startInShop();
-    find<CMain>()->tabIndex = 4;
-    settle();
+    click("tab.Lainnya");
     doubleClick("Ganti Toko");
     EXPECT_EQ(page(), "/main/choose_store");
     EXPECT_EQ(Navigator::routes().size(), 2u);
@@ -479,8 +476,7 @@ namespace dg::test {
 TEST_F(HomeFlow, ProductsAreSearchedByWhatWasSubmittedAndOpenRead)
 {
     startInShop();
-    find<CMain>()->tabIndex = 1;
-    settle();
+    click("tab.Produk");
     ASSERT_TRUE(shows("Daftar Produk"));
     const auto asked = service.requests("/reports/products/stocks").size();
     click("product.search");
@@ -532,8 +528,7 @@ TEST_F(HomeFlow, AChangedSystemSettingReachesThePages)
     startInShop();
     await(find<RPos>()->openShift("0"));
     await(find<CMain>()->loadShift());
-    find<CMain>()->tabIndex = 2;
-    settle();
+    click("tab.Kasir");
     const QString product = "Kopi Bubuk Lereng Asri 165 g";
     ASSERT_EQ(control(product)->height(), 172);
     systemSettings->answer.textScale = 2;
@@ -574,8 +569,7 @@ TEST_F(HomeFlow, EmptyNamesReadAsADash)
     startInShop();
     service.inject(Fault::answer("/reports/products/stocks", R"({"totalRows":1,"stocks":[{"full_name":"Kopi Curah",
         "product":{"name":"Kopi"},"category":{"name":""},"first_unit":{"name":""},"stock":{"stock":4}}]})"_js));
-    find<CMain>()->tabIndex = 1;
-    settle();
+    click("tab.Produk");
     click("Kopi Curah");
     ASSERT_TRUE(shows("Detail Produk"));
     const QStringList detail = texts();

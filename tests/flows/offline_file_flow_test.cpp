@@ -14,8 +14,7 @@ protected:
     /// Opens the shift through the window and pays one coffee in cash.
     void sellCoffee()
     {
-        find<CMain>()->tabIndex = 2;
-        settle();
+        click("tab.Kasir");
         fill("pos.openShift.amount", "100000");
         click("Buka Kasir");
         fill("posDesk.search", sandbox::demoCoffee::barcode);

@@ -63,8 +63,7 @@ class TillFlow : public PaymentFlow {
 protected:
     TillFlow() : PaymentFlow(false)
     {
-        find<CMain>()->tabIndex = 2;
-        settle();
+        click("tab.Kasir");
         fill("pos.openShift.amount", "100000");
         click("Buka Kasir");
         fill("posDesk.search", coffee::barcode);
@@ -90,8 +89,7 @@ protected:
         const QString key = lastRequest("/transactions/create").headers.value("Idempotency-Key").value_or("");
         start();
         await(find<CMain>()->loadShift());
-        find<CMain>()->tabIndex = 2;
-        settle();
+        click("tab.Kasir");
         cashier = findController<CPosCashier>();
         return key;
     }
@@ -127,8 +125,7 @@ protected:
         // Not after a restart either.
         start();
         await(find<CMain>()->loadShift());
-        find<CMain>()->tabIndex = 2;
-        settle();
+        click("tab.Kasir");
         payAgain();
         EXPECT_EQ(lastRequest("/transactions/create").headers.value("Idempotency-Key"), key);
         EXPECT_EQ(keyedSales().size(), 1u);
@@ -503,8 +500,7 @@ protected:
 
 TEST_F(KeyboardFlow, TheShiftOpensAndTheSaleIsPaidByKeysAlone)
 {
-    find<CMain>()->tabIndex = 2;
-    settle();
+    type("gk");
     EXPECT_EQ(focused(), "pos.openShift.amount");
     type("100000");
     press(Qt::Key_Return);

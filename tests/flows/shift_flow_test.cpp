@@ -79,8 +79,7 @@ TEST_F(ShiftFlow, AFractionOfTheDrawerIsPrefilledWhole)
 
 TEST_F(ShiftFlow, AShiftDoesNotOpenOnAStaleCatalogue)
 {
-    find<CMain>()->tabIndex = 2;
-    settle();
+    click("tab.Kasir");
     service.inject(Fault::status("/offline/catalog", 503));
     advance(3h);
     fill("pos.openShift.amount", "50000");
@@ -101,8 +100,7 @@ TEST_F(ShiftFlow, AShiftDoesNotOpenOnAStaleCatalogue)
 TEST_F(ShiftFlow, TheNextShiftsSummaryShowsItsOwnMoney)
 {
     // The desktop cashier keeps one shift controller across both shifts.
-    find<CMain>()->tabIndex = 2;
-    settle();
+    click("tab.Kasir");
     fill("pos.openShift.amount", "150000");
     click("Buka Kasir");
     press(Qt::Key_F12);

@@ -58,6 +58,26 @@ TEST_F(LayoutTest, APartThatIsRebuiltNeverReadsWhatIsGone)
     close();
 }
 
+TEST_F(LayoutTest, AnExpandedWidgetOutsideARowOrAColumnBreaksTheContract)
+{
+    // The child that re-runs the test must not inherit the sandbox's threads.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::vector<std::pair<const char*, Builder>> misplaced = {
+        {"padded", [] { return column({}, {padded(8, expanded(text("a")))}); }},
+        {"keyed", [] { return column({}, {keyed([] { return 1; }, [](int) { return spacer(); })}); }},
+        {"in a stack", [] { return stack({expanded(text("a"))}); }},
+        {"once wrapped",
+         [] {
+             QWidget* inner = text("a");
+             QWidget* outer = padded(8, inner);
+             expanded(inner);
+             return column({}, {outer});
+         }},
+    };
+    for (const auto& [where, build] : misplaced)
+        EXPECT_DEBUG_DEATH(show(build), "outermost wrapper of an item of a row or a column") << where;
+}
+
 TEST_F(LayoutTest, AKeyedChildKeepsItsFocusWhileOthersComeAndGo)
 {
     Observable<QStringList> keys{{"a", "b"}};

@@ -87,7 +87,7 @@ QWidget* VPosDesktop::header()
         keyed([this] { return shiftOpen(); },
               [this, c](bool open) -> QWidget* {
                   if (!open)
-                      return spacer();
+                      return nullptr;
                   auto* clear = when([this] { return !search_().isEmpty(); },
                                      [this, c] {
                                          return iconButton({.icon = icons::close,
