@@ -427,10 +427,13 @@ public:
         spin(500ms); // for the cart that the device kept
     }
 
-    /// As the cashier of a shop with a branch: takes the other store from the store choice, which refuses while
-    /// sales wait unsent, and goes back to selling where it was then.
+    /// As the cashier of a shop with a branch: takes the other store from the store choice after every 25 sales.
+    /// The choice refuses while sales wait unsent; the cashier then has the queue send them again, sells on where it
+    /// was, and tries again at the next sale.
     void changeStore()
     {
+        if (journal_.count("store") >= journal_.count("done") / 25)
+            return;
         const auto session = find<CMain>();
         Navigator::push(MainRoute::chooseStore);
         settle();
@@ -452,9 +455,12 @@ public:
         waitFor("the store choice", 120s, [&] { return !chooser->choosing(); });
         settle();
         if (session->storeId() != id) {
+            say("store kept");
             Navigator::back();
             settle();
             openTheCashier();
+            finish(attempt(worker_->retryFailed()));
+            finish(attempt(worker_->runSync()));
             return;
         }
         journal_.write("store " + id);
@@ -478,8 +484,7 @@ public:
             // Begun once its cart is on the disk: until then the cart that the device keeps may be the last sale's,
             // whose deletion a kill has undone.
             if (cashier_->cart().empty()) {
-                if (number % 25 == 0)
-                    changeStore();
+                changeStore();
                 ringUp(number);
                 if (number % 7 == 3)
                     holdAndResume();
