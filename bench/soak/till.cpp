@@ -388,7 +388,7 @@ public:
             if (session->shiftState() == ShiftState::open)
                 return true;
             if (session->shiftState() == ShiftState::closed)
-                attempt(find<RPos>()->openShift("100000"));
+                spawn(attempt(find<RPos>()->openShift("100000")));
             finish(attempt(session->loadShift()));
             return session->shiftState() == ShiftState::open;
         });
@@ -512,7 +512,7 @@ private:
                            .arg(cashier_->previewStatus().message())
                            .toStdString());
         }
-        Navigator::push("/pos-cashier/payment");
+        spawn(Navigator::push("/pos-cashier/payment"));
         settle();
         const auto payment = findController<CPayment>();
         if (!payment)

@@ -73,7 +73,7 @@ Task<std::optional<T>> within(Duration limit, Task<T> task)
 {
     const Completer<std::optional<T>> winner;
     auto result = winner.task();
-    detail::race(std::move(task), limit, winner);
+    spawn(detail::race(std::move(task), limit, winner));
     return result;
 }
 

@@ -324,7 +324,7 @@ TEST_F(CashierFlow, TheCustomerPickerWaitsForItsFirstAnswerAndTheEditorTakesAnyN
     press(Qt::Key_Escape);
 
     const auto c = cashier();
-    DEditCart::show(c, c->cart().front());
+    spawn(DEditCart::show(c, c->cart().front()));
     settle();
     fill("editCart.qty", "99999999999");
     EXPECT_EQ(c->editedItem()->qty, 1000);

@@ -276,7 +276,7 @@ TEST_F(TillFlow, AServiceTotalWithDecimalsIsTheSameAsTheOfflineOne)
             response.body = dumpJson(json);
         }
     };
-    cashier->refreshPreview();
+    spawn(cashier->refreshPreview());
     settle();
     ASSERT_EQ(cashier->preview()->total, "23500.00");
     service.inject(Fault::down());

@@ -71,7 +71,7 @@ void CPayment::onInit()
     takeKeptChoice();
     // The cart may still be coming back from the disk, with its attempt.
     restored_ = oCashier->restored.listen([this] { takeKeptChoice(); });
-    load();
+    spawn(load());
 }
 
 void CPayment::takeKeptChoice()
@@ -163,10 +163,10 @@ void CPayment::schedule()
         return;
     feeStatus = Status::loading();
     if (debounce_ == Duration::zero()) {
-        refreshFee();
+        spawn(refreshFee());
         return;
     }
-    feeTimer_.start(debounce_, [this] { refreshFee(); });
+    feeTimer_.start(debounce_, [this] { spawn(refreshFee()); });
 }
 
 Task<> CPayment::refreshFee()
@@ -435,7 +435,7 @@ SaleResult CPayment::storedAs(const Tap& tap, OutboxRow row, const QString& mess
     payStatus = Status::success(message);
     oCashier->finishSale();
     if (worker_)
-        worker_->poke();
+        spawn(worker_->poke());
     return sale;
 }
 
@@ -458,7 +458,7 @@ void CPayment::refreshCatalog()
 {
     const auto storeId = main_->storeId();
     if (const auto catalog = tryFind<OfflineCatalog>(); storeId && catalog)
-        attempt(catalog->refresh(*storeId));
+        spawn(attempt(catalog->refresh(*storeId)));
 }
 
 } // namespace dg

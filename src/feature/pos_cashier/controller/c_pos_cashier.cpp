@@ -83,10 +83,10 @@ void CPosCashier::onInit()
          std::initializer_list<const Notifier*>{&cart, &customer, &discount, &additional, &taxOn, &serviceOn, &shipping,
                                                 &voucherCode, &exchanges, &declined})
         workers_.push_back(value->listen(changed));
-    loadCategories();
-    refreshList();
-    loadHoldCount();
-    start();
+    spawn(loadCategories());
+    spawn(refreshList());
+    spawn(loadHoldCount());
+    spawn(start());
 }
 
 void CPosCashier::onClose()
@@ -108,7 +108,7 @@ void CPosCashier::onCheckoutChanged()
 {
     schedulePreview();
     if (!quiet_)
-        saveLocalCart();
+        spawn(saveLocalCart());
 }
 
 void CPosCashier::resetSwitches()
@@ -146,7 +146,7 @@ Task<> CPosCashier::loadCategories()
 void CPosCashier::onSelectCategories(std::optional<CategoriesModel> category)
 {
     selectedCategory = std::move(category);
-    refreshList();
+    spawn(refreshList());
 }
 
 void CPosCashier::onSubmitSearch(QString text)
@@ -154,7 +154,7 @@ void CPosCashier::onSubmitSearch(QString text)
     searchController = text.trimmed();
     keyword = text.trimmed();
     suggestions = std::vector<SuggestionModel>();
-    refreshList();
+    spawn(refreshList());
 }
 
 Task<> CPosCashier::onSearch(QString text)
@@ -541,7 +541,7 @@ Task<> CPosCashier::restoreLocalCart()
     } catch (...) {
         pendingSale.reset();
         holdKey.reset();
-        deleteLocalCart();
+        spawn(deleteLocalCart());
     }
 }
 
@@ -668,13 +668,13 @@ void CPosCashier::schedulePreview()
 {
     previewTimer_.stop();
     if (previewDebounce_ == Duration::zero()) {
-        refreshPreview();
+        spawn(refreshPreview());
         return;
     }
     previews_.supersede();
     if (!cart().empty())
         previewStatus = Status::loading();
-    previewTimer_.start(previewDebounce_, [this] { refreshPreview(); });
+    previewTimer_.start(previewDebounce_, [this] { spawn(refreshPreview()); });
 }
 
 Task<> CPosCashier::refreshPreview()
@@ -835,13 +835,13 @@ void CPosCashier::clearCart()
     }
     pendingSale.reset();
     holdKey.reset();
-    deleteLocalCart();
+    spawn(deleteLocalCart());
 }
 
 void CPosCashier::finishSale()
 {
     clearCart();
-    loadHoldCount();
+    spawn(loadHoldCount());
 }
 
 Task<> CPosCashier::loadHoldCount()

@@ -41,7 +41,7 @@ QWidget* filters(const std::shared_ptr<CPosCashier>& c)
     });
     auto* scan = iconButton({.icon = icons::qrCodeScanner,
                              .toolTip = "Scan barcode",
-                             .onTap = [c] { c->onScanBarcode(); },
+                             .onTap = [c] { spawn(c->onScanBarcode()); },
                              .enabled = [c] { return !c->scanning(); },
                              .color = colors::primary});
     auto* chips = dynamic([c] {

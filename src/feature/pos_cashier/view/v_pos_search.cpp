@@ -62,14 +62,14 @@ QWidget* VPosSearch::build()
                        });
     auto* scan = iconButton({.icon = icons::qrCodeScanner,
                              .toolTip = "Scan barcode",
-                             .onTap = [c] { c->onScanBarcode(); },
+                             .onTap = [c] { spawn(c->onScanBarcode()); },
                              .enabled = [c] { return !c->scanning(); }});
     auto* field = searchField(field_, {.id = "posSearch.field",
                                        .hint = "Cari nama atau SKU produk",
                                        .autofocus = true,
                                        .keepsFocus = true,
                                        .onChanged = [this](const QString& t) { changed(t); },
-                                       .onSubmit = [this](const QString& t) { submit(t); }});
+                                       .onSubmit = [this](const QString& t) { spawn(submit(t)); }});
     const auto start = [c] {
         auto* intro =
             WPanel({}, row({.gap = 12}, {WIconBadge(icons::search, WTone::primary),
@@ -119,7 +119,7 @@ void VPosSearch::changed(const QString& text)
 void VPosSearch::apply(const QString& text)
 {
     cashier_->onSubmitSearch(text);
-    cashier_->onSearch(text);
+    spawn(cashier_->onSearch(text));
 }
 
 Task<> VPosSearch::submit(QString text)
