@@ -412,7 +412,7 @@ public:
         const QStringList done = journal_.last("done");
         int number = journal_.count("done") + 1;
         if (!cashier_->cart().empty() && !begun.isEmpty() && begun.value(1) == done.value(1))
-            cashier_->clearCart();
+            spawn(cashier_->clearCart());
         while (journal_.count("done") < sales) {
             number_ = number;
             pauses.paying = false;
@@ -615,7 +615,7 @@ private:
             journal_.write(QStringList{"done", QString::number(number), key, words[2], words[4], words[6], words[3],
                                        "-", words.mid(8).join(u' ')}
                                .join(u' '));
-            cashier_->clearCart();
+            spawn(cashier_->clearCart());
             say(QString("sold %1").arg(number));
             Navigator::back();
             settle();

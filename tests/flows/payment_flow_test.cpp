@@ -461,7 +461,7 @@ TEST_F(PaymentFlow, ExactCashReadsTheTotalAsADecimal)
         service.inject(Fault::answer(
             "/discounts/preview",
             {{{"status", true}, {"preview", {{"lines", Json::array()}, {"totals", {{"total", total}}}}}}}));
-        cashier->clearCart();
+        spawn(cashier->clearCart());
         cartOfCoffee();
         open("/pos-cashier/payment");
         click("Tunai");

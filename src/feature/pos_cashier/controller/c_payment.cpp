@@ -304,7 +304,7 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
         SaleResult sale = std::move(*answer);
         result = sale;
         payStatus = Status::success(sale.message);
-        oCashier->finishSale();
+        spawn(oCashier->finishSale());
         refreshCatalog();
         co_return sale;
     }
@@ -433,7 +433,7 @@ SaleResult CPayment::storedAs(const Tap& tap, OutboxRow row, const QString& mess
     SaleResult sale{.message = message};
     result = sale;
     payStatus = Status::success(message);
-    oCashier->finishSale();
+    spawn(oCashier->finishSale());
     if (worker_)
         spawn(worker_->poke());
     return sale;

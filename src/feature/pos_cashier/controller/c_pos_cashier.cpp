@@ -149,12 +149,12 @@ void CPosCashier::onSelectCategories(std::optional<CategoriesModel> category)
     spawn(refreshList());
 }
 
-void CPosCashier::onSubmitSearch(QString text)
+Task<> CPosCashier::onSubmitSearch(QString text)
 {
     searchController = text.trimmed();
     keyword = text.trimmed();
     suggestions = std::vector<SuggestionModel>();
-    spawn(refreshList());
+    return refreshList();
 }
 
 Task<> CPosCashier::onSearch(QString text)
@@ -761,7 +761,7 @@ Task<bool> CPosCashier::saveHold()
     }
     holdStatus = Status::success(answer->message);
     WSnackBar::show(answer->message.value_or("Pesanan disimpan"), WSnackBarType::success);
-    clearCart();
+    spawn(clearCart());
     co_await loadHoldCount();
     co_return true;
 }
@@ -776,7 +776,7 @@ Task<bool> CPosCashier::restoreBill(BillDetailResponseModel detail, bool replace
         co_return false;
     }
     const QString billId = *header.id;
-    clearCart();
+    spawn(clearCart());
     {
         const QuietEdits quiet(quiet_);
         parentBillId = billId;
@@ -816,7 +816,7 @@ Task<bool> CPosCashier::restoreBill(BillDetailResponseModel detail, bool replace
     co_return true;
 }
 
-void CPosCashier::clearCart()
+Task<> CPosCashier::clearCart()
 {
     {
         const QuietEdits quiet(quiet_);
@@ -835,13 +835,14 @@ void CPosCashier::clearCart()
     }
     pendingSale.reset();
     holdKey.reset();
-    spawn(deleteLocalCart());
+    return deleteLocalCart();
 }
 
-void CPosCashier::finishSale()
+Task<> CPosCashier::finishSale()
 {
-    clearCart();
+    auto saved = clearCart();
     spawn(loadHoldCount());
+    return saved;
 }
 
 Task<> CPosCashier::loadHoldCount()

@@ -47,8 +47,9 @@ public:
     // The catalogue.
     Task<> loadCategories();
     void onSelectCategories(std::optional<CategoriesModel> category);
-    void onSubmitSearch(QString text);
-    void clearSearch() { onSubmitSearch(QString()); }
+    /// Ends with the search that it starts.
+    Task<> onSubmitSearch(QString text);
+    Task<> clearSearch() { return onSubmitSearch(QString()); }
     Task<> onSearch(QString text);
 
     // The cart.
@@ -98,8 +99,9 @@ public:
     // Held orders and the end of a sale.
     Task<bool> saveHold();
     Task<bool> restoreBill(BillDetailResponseModel detail, bool replace = false);
-    void clearCart();
-    void finishSale();
+    /// Ends once the saved cart is deleted as well.
+    Task<> clearCart();
+    Task<> finishSale();
     /// Saves the cart with its unanswered attempts, and ends when it is on the disk.
     Task<> keepAttempts();
     enum class Attempt { sale, hold };

@@ -95,7 +95,7 @@ QWidget* VPosDesktop::header()
                                                       .onTap =
                                                           [this, c] {
                                                               search_.clear();
-                                                              c->clearSearch();
+                                                              searching_ = c->clearSearch();
                                                           },
                                                       .size = 32});
                                },
@@ -303,9 +303,9 @@ bool VPosDesktop::onKey(const QKeyEvent& event)
 void VPosDesktop::onType(const QString& text)
 {
     const auto c = cashier_;
-    typing_.start(Duration(350), [c, text] {
+    typing_.start(Duration(350), [this, c, text] {
         if (c->keyword() != text.trimmed())
-            c->onSubmitSearch(text);
+            searching_ = c->onSubmitSearch(text);
     });
 }
 
@@ -319,17 +319,19 @@ Task<> VPosDesktop::addFirst(QString text)
     const auto added = co_await c->addByBarcode(text);
     if (added) {
         if (!c->keyword().isEmpty())
-            c->clearSearch();
+            searching_ = c->clearSearch();
         search_.focus();
         co_return;
     }
     const QString wanted = text.trimmed();
     if (search_().isEmpty())
         search_ = text;
-    if (c->keyword() != wanted)
-        c->onSubmitSearch(text);
-    for (int check = 0; check < 50 && c->status->isLoading(); ++check)
-        co_await delay(Duration(100));
+    // A list that is loading for anything but this page's own search is asked again, so that its end can be awaited.
+    if (c->keyword() != wanted || (c->status->isLoading() && !(searching_ && searching_->isRunning())))
+        searching_ = c->onSubmitSearch(text);
+    // A search that hangs is given up: the cashier goes on with the next item.
+    if (searching_)
+        co_await within(Duration(5000), *searching_);
     // Only rows of this very text: never one left from an earlier search.
     const auto& shown = c->shownQuery();
     if (!c->status->isSuccess() || !shown || shown->name != wanted || c->items().empty())
@@ -337,7 +339,7 @@ Task<> VPosDesktop::addFirst(QString text)
     deskPick(c, c->items().front());
     if (search_() == text)
         search_.clear();
-    c->clearSearch();
+    searching_ = c->clearSearch();
     search_.focus();
 }
 

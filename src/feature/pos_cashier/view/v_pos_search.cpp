@@ -82,7 +82,7 @@ QWidget* VPosSearch::build()
             for (const CategoriesModel& category : c->categories())
                 all.push_back(
                     chip({.label = orDash(category.name), .icon = icons::sell.outlined(), .onTap = [c, category] {
-                              c->onSubmitSearch(QString());
+                              spawn(c->onSubmitSearch(QString()));
                               c->onSelectCategories(category);
                               Navigator::current()->close();
                           }}));
@@ -118,7 +118,7 @@ void VPosSearch::changed(const QString& text)
 
 void VPosSearch::apply(const QString& text)
 {
-    cashier_->onSubmitSearch(text);
+    spawn(cashier_->onSubmitSearch(text));
     spawn(cashier_->onSearch(text));
 }
 
@@ -131,13 +131,13 @@ Task<> VPosSearch::submit(QString text)
     if (!page->isOpen())
         co_return;
     if (!added) {
-        c->onSubmitSearch(text);
+        spawn(c->onSubmitSearch(text));
         page->close();
         co_return;
     }
     field_.clear();
     if (!c->keyword().isEmpty())
-        c->clearSearch();
+        spawn(c->clearSearch());
 }
 
 } // namespace dg

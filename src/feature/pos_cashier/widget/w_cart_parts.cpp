@@ -110,7 +110,7 @@ Task<> clearAfterAsking(std::shared_ptr<CPosCashier> cashier, QString title, QSt
                                    .message = "Seluruh produk yang dipilih akan dihapus dari pesanan ini. Lanjutkan?",
                                    .confirm = confirm,
                                    .danger = true}))
-        cashier->clearCart();
+        co_await cashier->clearCart();
 }
 
 QWidget* actionTiles(const std::shared_ptr<CPosCashier>& c, const ActionWords& words)
