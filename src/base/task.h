@@ -145,7 +145,7 @@ constexpr bool survivesSuspension<First, Rest...> = [] {
 
 } // namespace detail
 
-/// Asynchronous work that has already started. It can be copied, awaited any number of times, or dropped; a failure
+/// Asynchronous work that has already started. It can be copied and awaited any number of times, or spawned; a failure
 /// that nobody awaited is logged.
 ///
 /// A coroutine of a `Shared` object keeps that object alive. One of a QObject is destroyed instead of resumed once the
