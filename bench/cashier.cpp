@@ -200,7 +200,7 @@ public:
                                            .lines = {OfflineReceiptLine{"Barang", 1, "Pcs"}},
                                            .method = *cash,
                                            .amount = cashier->preview()->total}));
-        cashier->finishSale();
+        spawn(cashier->finishSale());
         settle();
     }
 

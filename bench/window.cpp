@@ -104,7 +104,7 @@ DG_BENCH(windowPages)
             continue;
         Samples opening;
         opening.take([&] {
-            Navigator::push(route.name);
+            spawn(Navigator::push(route.name));
             // To the end of the slide, so that all of the page is painted.
             app.clock.advance(160ms);
             Window::drawFrame();

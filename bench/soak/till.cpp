@@ -418,7 +418,7 @@ public:
             if (session->shiftState() == ShiftState::open)
                 return true;
             if (session->shiftState() == ShiftState::closed)
-                attempt(find<RPos>()->openShift("100000"));
+                spawn(attempt(find<RPos>()->openShift("100000")));
             finish(attempt(session->loadShift()));
             return session->shiftState() == ShiftState::open;
         });
@@ -435,7 +435,7 @@ public:
         if (journal_.count("store") >= journal_.count("done") / 25)
             return;
         const auto session = find<CMain>();
-        Navigator::push(MainRoute::chooseStore);
+        spawn(Navigator::push(MainRoute::chooseStore));
         settle();
         const auto chooser = findController<CChooseStore>();
         if (!chooser)
@@ -475,7 +475,7 @@ public:
         const QStringList done = journal_.last("done");
         int number = journal_.count("done") + 1;
         if (!cashier_->cart().empty() && !begun.isEmpty() && begun.value(1) == done.value(1))
-            cashier_->clearCart();
+            spawn(cashier_->clearCart());
         while (journal_.count("done") < sales) {
             number_ = number;
             pauses.paying = false;
@@ -576,7 +576,7 @@ private:
                            .arg(cashier_->previewStatus().message())
                            .toStdString());
         }
-        Navigator::push("/pos-cashier/payment");
+        spawn(Navigator::push("/pos-cashier/payment"));
         settle();
         const auto payment = findController<CPayment>();
         if (!payment)
@@ -681,7 +681,7 @@ private:
             journal_.write(QStringList{"done", QString::number(number), key, words[2], words[4], words[6], words[3],
                                        "-", words[5], words.mid(8).join(u' ')}
                                .join(u' '));
-            cashier_->clearCart();
+            spawn(cashier_->clearCart());
             say(QString("sold %1").arg(number));
             Navigator::back();
             settle();

@@ -57,7 +57,7 @@ Task<> delay(Duration duration);
 namespace detail {
 
 template <class T>
-Task<> race(Task<T> task, Duration limit, Completer<std::optional<T>> winner)
+Task<> race(Task<T> task, Duration limit, Completer<std::optional<Stored<T>>> winner)
 {
     Timer timer;
     timer.start(limit, [winner] { winner.complete(std::nullopt); });
@@ -69,11 +69,11 @@ Task<> race(Task<T> task, Duration limit, Completer<std::optional<T>> winner)
 
 /// The task's value, or nothing once the limit has passed. The task itself runs on.
 template <class T>
-Task<std::optional<T>> within(Duration limit, Task<T> task)
+Task<std::optional<detail::Stored<T>>> within(Duration limit, Task<T> task)
 {
-    const Completer<std::optional<T>> winner;
+    const Completer<std::optional<detail::Stored<T>>> winner;
     auto result = winner.task();
-    detail::race(std::move(task), limit, winner);
+    spawn(detail::race(std::move(task), limit, winner));
     return result;
 }
 

@@ -145,13 +145,13 @@ constexpr bool survivesSuspension<First, Rest...> = [] {
 
 } // namespace detail
 
-/// Asynchronous work that has already started. It can be copied, awaited any number of times, or dropped; a failure
+/// Asynchronous work that has already started. It can be copied and awaited any number of times, or spawned; a failure
 /// that nobody awaited is logged.
 ///
 /// A coroutine of a `Shared` object keeps that object alive. One of a QObject is destroyed instead of resumed once the
 /// object is gone, and so is whatever awaits it.
 template <class T>
-class Task {
+class [[nodiscard("await it, or spawn it to let it run on its own")]] Task {
 public:
     explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
     Task(const Task& other) : state_(other.state_) { state_->copied = true; }

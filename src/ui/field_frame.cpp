@@ -166,7 +166,7 @@ QWidget* dropdown(PickerFieldOptions options, Prop<QStringList> entries, std::fu
 {
     const auto anchor = std::make_shared<QWidget*>();
     options.onTap = [anchor, entries, value = options.value, onSelect = std::move(onSelect)] {
-        chooseEntry(*anchor, entries(), value(), onSelect);
+        spawn(chooseEntry(*anchor, entries(), value(), onSelect));
     };
     const Untracked untracked;
     auto* field = new PickerField(options);

@@ -47,7 +47,7 @@ Task<std::any> Navigator::push(const QString& name, std::any argument)
 void Navigator::reset(const QString& name, std::any argument)
 {
     if (active)
-        active->openPage(name, std::move(argument), active->stack_.empty() ? nullptr : routes().front().get());
+        spawn(active->openPage(name, std::move(argument), active->stack_.empty() ? nullptr : routes().front().get()));
 }
 
 void Navigator::back()

@@ -218,7 +218,7 @@ QWidget* menuButton(const MenuButtonOptions& options, Prop<std::vector<MenuItem>
     return *anchor = iconButton({.id = options.id,
                                  .icon = options.icon,
                                  .toolTip = options.toolTip,
-                                 .onTap = [=] { chooseItem(*anchor, items(), onSelect); },
+                                 .onTap = [=] { spawn(chooseItem(*anchor, items(), onSelect)); },
                                  .color = options.color,
                                  .fill = options.fill,
                                  .size = options.size});

@@ -149,7 +149,7 @@ QWidget* picture(const QString& url, const PictureOptions& options, QWidget* fal
 {
     auto* result = new Picture(options, fallback);
     if (!url.isEmpty())
-        result->load(url);
+        spawn(result->load(url));
     return result;
 }
 

@@ -53,7 +53,7 @@ void Route::closeAbove()
 void Route::replaceWith(const QString& name, std::any argument)
 {
     if (isOpen_)
-        Navigator::instance()->openPage(name, std::move(argument), this);
+        spawn(Navigator::instance()->openPage(name, std::move(argument), this));
 }
 
 std::shared_ptr<Controller> Route::controller(std::type_index type) const

@@ -173,7 +173,7 @@ void ScrollView::endDrag()
     const double speed = Clock::ticks() - lastDragAt_ < 80ms ? speed_ : 0;
     speed_ = 0;
     if (!isRefreshing_ && pull_ >= refreshPull)
-        refresh();
+        spawn(refresh());
     else if (!isRefreshing_ && pull_ > 0)
         setPull(0);
     else if (std::abs(speed) > 0.3)

@@ -43,12 +43,12 @@ TEST_F(SqliteTest, ValuesComeBackAsTheyWentIn)
 TEST_F(SqliteTest, AFailedTransactionLeavesNothingAndTheNextOneWorks)
 {
     const auto db = factory.open("shop.db");
-    db->transaction([](Sql& sql) { addSale(sql, "a"); });
+    spawn(db->transaction([](Sql& sql) { addSale(sql, "a"); }));
     const auto failing = db->transaction([](Sql& sql) {
         addSale(sql, "b");
         addSale(sql, "a");
     });
-    db->transaction([](Sql& sql) { addSale(sql, "c"); });
+    spawn(db->transaction([](Sql& sql) { addSale(sql, "c"); }));
 
     failureOf<SqlError>(failing);
     EXPECT_EQ(await(db->run(&notes)), (QStringList{"a", "c"}));
@@ -58,7 +58,7 @@ TEST_F(SqliteTest, ClosingFinishesTheWritesThatWait)
 {
     auto db = factory.open("shop.db");
     for (int i = 0; i < 20; ++i)
-        db->run([i](Sql& sql) { addSale(sql, QString::number(i)); });
+        spawn(db->run([i](Sql& sql) { addSale(sql, QString::number(i)); }));
     db.reset();
 
     db = factory.open("shop.db");

@@ -44,12 +44,12 @@ TEST(Task, GivesItsValueToEveryAwaiterInOrder)
     const Log log = std::make_shared<QStringList>();
     const Completer<QString> completer;
     const auto task = completer.task();
-    collect(task, log);
-    collect(completer.task(), log);
+    spawn(collect(task, log));
+    spawn(collect(completer.task(), log));
 
     completer.complete("first");
     completer.complete("second");
-    collect(task, log);
+    spawn(collect(task, log));
 
     EXPECT_EQ(*log, QStringList(3, "first"));
 }
@@ -75,11 +75,11 @@ TEST(Task, OfADeletedPageIsNeverResumedNorIsWhatAwaitsIt)
     const Completer<int> answer;
     auto page = std::make_unique<Page>();
     const auto showing = page->show(answer.task(), log);
-    after(showing, log);
+    spawn(after(showing, log));
 
     page.reset();
     answer.complete(1);
-    after(showing, log);
+    spawn(after(showing, log));
 
     EXPECT_TRUE(log->isEmpty());
     EXPECT_EQ(log.use_count(), 1);
@@ -90,7 +90,7 @@ TEST(Task, ThatCanNeverEndLetsGoOfItsController)
 {
     std::optional answer = Completer<int>();
     auto controller = std::make_shared<Controller>();
-    controller->pay(answer->task());
+    spawn(controller->pay(answer->task()));
 
     answer.reset();
 
@@ -113,7 +113,7 @@ TEST(Task, LogsAFailureOnlyWhenNobodyAwaitedIt)
     EXPECT_TRUE(warnings.isEmpty());
     {
         const Completer<int> answer;
-        std::make_shared<Controller>()->pay(answer.task());
+        spawn(std::make_shared<Controller>()->pay(answer.task()));
         answer.fail(refusal());
     }
     qInstallMessageHandler(before);

@@ -65,13 +65,13 @@ protected:
 
 TEST_F(StorageTest, TheSessionSurvivesARestartAndOnlyThePrinterSurvivesItsEnd)
 {
-    db->storeUser({.id = "0"});
-    db->storeUser(sari);
-    db->storeStore({.id = "a"});
-    db->storeDevice({.id = "printer"});
-    db->storeCart("a", R"({"items":[1]})"_js);
-    db->storeCart("a", R"({"items":[2]})"_js);
-    db->storeCart("b", Json::object());
+    spawn(db->storeUser({.id = "0"}));
+    spawn(db->storeUser(sari));
+    spawn(db->storeStore({.id = "a"}));
+    spawn(db->storeDevice({.id = "printer"}));
+    spawn(db->storeCart("a", R"({"items":[1]})"_js));
+    spawn(db->storeCart("a", R"({"items":[2]})"_js));
+    spawn(db->storeCart("b", Json::object()));
     await(db->deleteCart("b"));
     restart();
 
@@ -119,16 +119,16 @@ TEST_F(StorageTest, OnePrinterIsRegisteredAtATime)
 {
     const std::shared_ptr<RDevice> devices = std::make_shared<RIDevice>(db);
     DeviceModel printer{.id = "b", .name = "Kasir", .btAddress = "00:11", .type = DeviceTypeModel::bluetooth};
-    devices->storeDevice({.id = "a", .ip = "127.0.0.1"});
-    devices->storeDevice(printer);
+    spawn(devices->storeDevice({.id = "a", .ip = "127.0.0.1"}));
+    spawn(devices->storeDevice(printer));
     printer.autoPrint = true;
     printer.paperSize = PaperSizeModel::mm80;
-    devices->updateDevice(printer);
-    devices->updateDevice({.id = "a"});
-    devices->deleteDevice({.id = "a"});
+    spawn(devices->updateDevice(printer));
+    spawn(devices->updateDevice({.id = "a"}));
+    spawn(devices->deleteDevice({.id = "a"}));
     EXPECT_EQ(await(devices->getDevices()), std::vector{printer});
 
-    devices->deleteDevice(printer);
+    spawn(devices->deleteDevice(printer));
     EXPECT_TRUE(await(devices->getDevices()).empty());
 }
 
@@ -201,9 +201,9 @@ TEST_F(StorageTest, ASlowStoreDoesNotBringATokenBackAfterSigningOut)
 {
     const auto slow = std::make_shared<SlowStorage>();
     tokens = std::make_shared<SecureTokenStorage>(slow);
-    tokens->read();
-    tokens->write("new");
-    tokens->remove();
+    spawn(tokens->read());
+    spawn(tokens->write("new"));
+    spawn(tokens->remove());
 
     slow->reading.complete("old");
     slow->writing.complete();

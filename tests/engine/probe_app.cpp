@@ -41,7 +41,7 @@ private:
     void paintEvent(QPaintEvent*) override
     {
         if (!std::exchange(started_, true))
-            run();
+            spawn(run());
     }
 
     Task<> run()

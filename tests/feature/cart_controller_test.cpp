@@ -65,7 +65,7 @@ TEST_F(CartController, JoinsOrSplitsLinesOfOneVariation)
     const ProductModel eggs = product(5000);
     for (const auto& [option, expected] :
          std::vector<std::pair<const char*, std::vector<int>>>{{"join", {2}}, {"split", {1, 1}}, {"", {1, 1}}}) {
-        c->clearCart();
+        spawn(c->clearCart());
         setCartOption(option);
         EXPECT_EQ(c->onClickProduct(eggs), ProductTapResult::added);
         c->onClickProduct(eggs);
@@ -73,7 +73,7 @@ TEST_F(CartController, JoinsOrSplitsLinesOfOneVariation)
     }
 
     setCartOption("join");
-    c->clearCart();
+    spawn(c->clearCart());
     c->addVariation(eggs, only(eggs));
     c->onClickCartItem(c->cart().front());
     c->changeCartQty(5000);
@@ -104,7 +104,7 @@ TEST_F(CartController, CountsStockInBaseUnits)
     Json untracked = eggs.toJson();
     untracked["variations"][0]["stock"]["type"] = false;
     const ProductModel loose = ProductModel::fromJson(untracked);
-    c->clearCart();
+    spawn(c->clearCart());
     c->onClickCartItem(EnPosCart{});
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(c->addVariation(loose, only(loose)));
@@ -212,7 +212,7 @@ TEST_F(CartController, OnePreviewForABurstOfChanges)
 
     c->toggleTax(!c->taxOn());
     EXPECT_FALSE(c->previewIsCurrent());
-    c->clearCart();
+    spawn(c->clearCart());
     settle();
     EXPECT_FALSE(c->preview().has_value());
     EXPECT_TRUE(c->previewStatus->isInitial());

@@ -155,17 +155,17 @@ TEST(ReportSectionTest, OnlyTheNewestLoadCountsAndAnotherPeriodsFailureClearsThe
     EXPECT_EQ(section->value(), 2);
 
     // The same period: the old figures stay.
-    section->run([] { return failed<int>(ServerFailure(500)); }, "march");
+    spawn(section->run([] { return failed<int>(ServerFailure(500)); }, "march"));
     EXPECT_EQ(section->value(), 2);
     EXPECT_TRUE(section->status->isError());
 
     // Another one: they go, and the access note shows in their place.
-    section->run([] { return failed<int>(ClientFailure("Dilarang.", 403)); }, "april");
+    spawn(section->run([] { return failed<int>(ClientFailure("Dilarang.", 403)); }, "april"));
     EXPECT_FALSE(section->value().has_value());
     EXPECT_TRUE(section->denied());
     EXPECT_EQ(section->status->message(), reportAccessText);
 
-    section->run([] { return failed<int>(std::runtime_error("type")); }, "april");
+    spawn(section->run([] { return failed<int>(std::runtime_error("type")); }, "april"));
     EXPECT_FALSE(section->denied());
     EXPECT_EQ(section->status->message(), "Terjadi kesalahan yang tidak diketahui.");
 

@@ -116,6 +116,7 @@ TEST_F(CashierFlow, ScansThatOverlapAreAddedInTheirOrder)
 
 TEST_F(CashierFlow, EnterTakesOnlyARowOfItsOwnSearch)
 {
+    const auto asked = service.requests("/components/products").size();
     service.inject(Fault::hold("/components/products"));
     fill("posDesk.search", "Korek");
     press(Qt::Key_Return);
@@ -123,6 +124,8 @@ TEST_F(CashierFlow, EnterTakesOnlyARowOfItsOwnSearch)
     service.release();
     settle();
     EXPECT_TRUE(cashier()->cart().empty());
+    // Enter waited for the search that the typing had started, and did not ask again.
+    EXPECT_EQ(service.requests("/components/products").size(), asked + 1);
 
     fill("posDesk.search", "Korek");
     press(Qt::Key_Return);
@@ -180,7 +183,7 @@ TEST_F(CashierFlow, ACartComesBackAfterARestart)
     EXPECT_EQ(back->shipping(), "12000");
 
     // The restored customer stays for the next sale too.
-    back->clearCart();
+    spawn(back->clearCart());
     EXPECT_EQ(back->customer()->id, regular->id);
 }
 
@@ -324,7 +327,7 @@ TEST_F(CashierFlow, TheCustomerPickerWaitsForItsFirstAnswerAndTheEditorTakesAnyN
     press(Qt::Key_Escape);
 
     const auto c = cashier();
-    DEditCart::show(c, c->cart().front());
+    spawn(DEditCart::show(c, c->cart().front()));
     settle();
     fill("editCart.qty", "99999999999");
     EXPECT_EQ(c->editedItem()->qty, 1000);

@@ -31,7 +31,7 @@ TEST_F(EntryFlow, TheSessionSurvivesARestartAndEndsWithA401)
     EXPECT_EQ(lastRequest("/shifts/summary").headers.value("Storeid"), "store-2");
 
     service.shop().accounts.front().tokens.clear();
-    find<CMain>()->loadStoreContext();
+    spawn(find<CMain>()->loadStoreContext());
     settle();
     EXPECT_EQ(page(), "/auth/login");
     EXPECT_EQ(Navigator::routes().size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(EntryFlow, AShiftAnswerOfTheStoreBeforeIsDropped)
     startInShop();
     const auto session = find<CMain>();
     service.inject(Fault::slow(10s, "/shifts/summary").once());
-    session->loadShift();
+    spawn(session->loadShift());
     idle();
     service.inject(Fault::answer("/shifts/summary", R"({"status":true,"detail":{"id":"second"}})"_js).once());
     await(session->chooseStore({.id = "store-2"}));

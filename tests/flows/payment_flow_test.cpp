@@ -273,7 +273,7 @@ TEST_F(TillFlow, AServiceTotalWithDecimalsIsTheSameAsTheOfflineOne)
             response.body = dumpJson(json);
         }
     };
-    cashier->refreshPreview();
+    spawn(cashier->refreshPreview());
     settle();
     ASSERT_EQ(cashier->preview()->total, "23500.00");
     service.inject(Fault::down());
@@ -458,7 +458,7 @@ TEST_F(PaymentFlow, ExactCashReadsTheTotalAsADecimal)
         service.inject(Fault::answer(
             "/discounts/preview",
             {{{"status", true}, {"preview", {{"lines", Json::array()}, {"totals", {{"total", total}}}}}}}));
-        cashier->clearCart();
+        spawn(cashier->clearCart());
         cartOfCoffee();
         open("/pos-cashier/payment");
         click("Tunai");

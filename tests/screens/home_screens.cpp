@@ -195,8 +195,8 @@ TEST_F(Screens, Products)
     shoot("products");
     auto rows = *await(find<RReport>()->getStock("", 1)).stocks;
     rows.front().stock = StockReportStockModel{.stock = Number(0)};
-    Navigator::present(new ui::PageLayer,
-                       [row = rows.front()](const RouteRef&) { return ui::view<VProductDetail>(row); });
+    spawn(Navigator::present(new ui::PageLayer,
+                             [row = rows.front()](const RouteRef&) { return ui::view<VProductDetail>(row); }));
     settle();
     shoot("detail");
 }

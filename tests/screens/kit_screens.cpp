@@ -12,7 +12,7 @@ TEST_F(Screens, Kit)
     TextController filled("Beras pandan wangi");
     TextController amount("150.000");
     const auto nothing = [](auto...) {};
-    showDialog({.width = 720}, [&](const RouteRef&) {
+    spawn(showDialog({.width = 720}, [&](const RouteRef&) {
         const auto pair = [](QWidget* left, QWidget* right) {
             return row({.gap = 12, .align = Align::start}, {expanded(left), expanded(right)});
         };
@@ -37,7 +37,7 @@ TEST_F(Screens, Kit)
                  WDateRangeButton(monthRange(Clock::today()), nothing), progressBar({.value = 0.4})}),
             {textButton({.label = "Batal", .onTap = nothing}), outlinedButton({.label = "Mati"}),
              filledButton({.label = "Simpan", .onTap = nothing})});
-    });
+    }));
     shoot("kit");
     click("unit");
     shootAsIs("kit-menu");
@@ -46,8 +46,8 @@ TEST_F(Screens, Kit)
     shoot("kit-dates");
     press(Qt::Key_Escape);
     press(Qt::Key_Escape);
-    showConfirmSheet(
-        {.title = "Keluar dari akun?", .message = "Kamu perlu masuk lagi untuk berjualan.", .danger = true});
+    spawn(showConfirmSheet(
+        {.title = "Keluar dari akun?", .message = "Kamu perlu masuk lagi untuk berjualan.", .danger = true}));
     shoot("kit-confirm");
     quit();
 }

@@ -62,7 +62,7 @@ protected:
         }
         for (const RouteEntry& route : BaseRoute::route()) {
             if (route.name != "/splash_screen" && route.name != "/main/main") {
-                Navigator::push(route.name);
+                spawn(Navigator::push(route.name));
                 visit(state);
             }
         }

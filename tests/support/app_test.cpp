@@ -94,7 +94,7 @@ void AppTest::startInShop()
 
 void AppTest::open(const QString& route, std::any argument)
 {
-    Navigator::push(route, std::move(argument));
+    spawn(Navigator::push(route, std::move(argument)));
     settle();
 }
 

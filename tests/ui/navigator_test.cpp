@@ -23,7 +23,7 @@ protected:
             controller = putOnce<CSave>();
             return ui::page({.title = "Form"}, nullptr);
         };
-        show([] { return textButton({.label = "Buka", .onTap = [] { Navigator::push("/form"); }}); },
+        show([] { return textButton({.label = "Buka", .onTap = [] { spawn(Navigator::push("/form")); }}); },
              {{"/form", form}, {"/other", [] { return text("other"); }}});
     }
 
@@ -41,7 +41,7 @@ TEST_F(NavigatorTest, APageGivesItsResultAndItsControllerEndsWithIt)
     const auto result = closedWithTrue(Navigator::push("/form"));
     settle();
     EXPECT_EQ(putOnce<CSave>(), controller.lock());
-    controller.lock()->save(ready());
+    spawn(controller.lock()->save(ready()));
     settle();
 
     EXPECT_TRUE(await(result));
@@ -53,9 +53,9 @@ TEST_F(NavigatorTest, ALateAnswerFinishesButClosesNoOtherPage)
 {
     click("Buka");
     const Completer<> request;
-    controller.lock()->save(request.task());
+    spawn(controller.lock()->save(request.task()));
     click("page.back");
-    Navigator::push("/other");
+    spawn(Navigator::push("/other"));
     settle();
     EXPECT_FALSE(controller.expired());
 

@@ -52,7 +52,7 @@ TEST_F(PagedListTest, TheListEndsWithAShortPageOrAtTheTotal)
     const std::vector<std::tuple<int, std::optional<Number>, bool>> cases{
         {10, 25, true}, {10, std::nullopt, true}, {10, 10, false}, {10, 4, false}, {9, 25, false}};
     for (const auto& [rows, total, hasMore] : cases) {
-        c->refreshList();
+        spawn(c->refreshList());
         c->answer(c->asked.size() - 1, rows, total);
         EXPECT_EQ(c->hasMore(), hasMore) << rows;
     }
@@ -60,13 +60,13 @@ TEST_F(PagedListTest, TheListEndsWithAShortPageOrAtTheTotal)
 
 TEST_F(PagedListTest, RowsOfTwoQueriesNeverMeet)
 {
-    c->refreshList();
+    spawn(c->refreshList());
     c->answer(0, 10, 30);
     c->search = "b";
-    c->loadMore();
+    spawn(c->loadMore());
     EXPECT_EQ(c->asked.back().query, "a");
 
-    c->refreshList();
+    spawn(c->refreshList());
     c->answer(2, 3, 3);
     c->answer(1, 10, 30);
     EXPECT_EQ(c->rowCount(), 3);
@@ -76,16 +76,16 @@ TEST_F(PagedListTest, RowsOfTwoQueriesNeverMeet)
 
 TEST_F(PagedListTest, AFailureKeepsTheRowsOnlyForTheSameQuery)
 {
-    c->refreshList();
+    spawn(c->refreshList());
     c->answer(0, 10, 30);
-    c->refreshList();
+    spawn(c->refreshList());
     c->fail(1);
     EXPECT_EQ(c->rowCount(), 10);
 
     c->search = "b";
-    c->refreshList();
+    spawn(c->refreshList());
     c->fail(2);
-    c->loadMore();
+    spawn(c->loadMore());
     EXPECT_EQ(c->rowCount(), 0);
     EXPECT_EQ(c->totalRows(), 0);
     EXPECT_EQ(c->asked.size(), 3u);
@@ -94,7 +94,7 @@ TEST_F(PagedListTest, AFailureKeepsTheRowsOnlyForTheSameQuery)
 TEST_F(PagedListTest, TheViewWalksItsStatesAndFillsTheWindow)
 {
     show([this] { return WPagedList(c, {.emptyText = "Kosong."}, [](const QString& row) { return text(row); }); });
-    c->refreshList();
+    spawn(c->refreshList());
     EXPECT_TRUE(shows("spinner"));
     c->fail(0);
     settle();

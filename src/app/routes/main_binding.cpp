@@ -65,8 +65,8 @@ void MainBinding::dependencies(const AppEnvironment& environment)
     const auto sales = put<OfflineSales>(make_shared<OfflineSales>(offlineDb, catalog));
     const auto worker = put<SyncWorker>(make_shared<SyncWorker>(
         rOffline, offlineDb, guard, [tokens] { return hasToken(tokens); }, SyncWorkerOptions{catalog, storeId}));
-    guard->start();
-    worker->start();
+    spawn(guard->start());
+    spawn(worker->start());
 
     put<RAuth>(make_shared<RIAuth>(api));
     put<RMain>(make_shared<RIMain>(api));

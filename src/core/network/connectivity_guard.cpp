@@ -29,7 +29,7 @@ Task<ServerStatus> ConnectivityGuard::refresh(Duration timeout)
 void ConnectivityGuard::reportFailure(const Failure& failure, std::optional<Duration> retryAfter)
 {
     if (isServerUnreachable(failure))
-        setUnreachable(retryAfter);
+        spawn(setUnreachable(retryAfter));
 }
 
 Task<> ConnectivityGuard::reportFailure(const Failure& failure)
@@ -79,14 +79,14 @@ void ConnectivityGuard::schedule(std::optional<Duration> retryAfter)
 {
     const Duration wait = backoff_.next(retryAfter);
     nextRetryAt = Clock::now().addMSecs(wait.count());
-    retry_.start(wait, [this] { refresh(); });
+    retry_.start(wait, [this] { spawn(refresh()); });
 }
 
 void ConnectivityGuard::onNetwork(bool hasNetwork)
 {
     if (hasNetwork) {
         backoff_.reset();
-        refresh();
+        spawn(refresh());
     } else {
         set(ServerStatus::offline);
     }

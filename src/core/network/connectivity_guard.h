@@ -41,7 +41,7 @@ public:
             return request;
         const Completer<T> completer;
         Task<T> answer = completer.task();
-        relay(std::move(request), completer);
+        spawn(relay(std::move(request), completer));
         return awaitWhileReachable(std::move(answer), completer);
     }
 

@@ -52,7 +52,7 @@ Task<> discard(std::optional<Task<T>> copy)
     if (!copy)
         co_return;
     auto outcome = co_await attempt(std::move(*copy));
-    Worker::shared().run([value = std::move(outcome.value)] {});
+    spawn(Worker::shared().run([value = std::move(outcome.value)] {}));
 }
 
 /// Whoever asks for the copy hears of a failure; nobody else needs to.
@@ -60,7 +60,7 @@ template <class T>
 void set(std::optional<Task<T>>& copy, Task<T> next)
 {
     next.ignoreFailure();
-    discard(std::exchange(copy, std::move(next)));
+    spawn(discard(std::exchange(copy, std::move(next))));
 }
 
 template <class T>
@@ -82,15 +82,15 @@ Task<> IndexedCatalog::prepare(QString storeId)
 {
     for (auto& [id, copy] : copies_) {
         if (id != storeId) {
-            discard(std::exchange(copy.variations, std::nullopt));
-            discard(std::exchange(copy.stocks, std::nullopt));
+            spawn(discard(std::exchange(copy.variations, std::nullopt)));
+            spawn(discard(std::exchange(copy.stocks, std::nullopt)));
         }
     }
     db_->unsentStock(storeId).ignoreFailure();
     const auto reading = std::pair(variations(storeId), stocks(storeId));
     co_await attempt(reading.first);
     co_await attempt(reading.second);
-    releaseFreeMemory();
+    spawn(releaseFreeMemory());
 }
 
 Task<Variations> IndexedCatalog::variations(const QString& storeId)

@@ -37,7 +37,7 @@ Task<> OfflineCatalog::load(QString storeId)
 {
     current_ = storeId;
     auto stored = db_->catalogMeta(storeId);
-    rows_->prepare(storeId);
+    spawn(rows_->prepare(storeId));
     const CatalogMeta meta = (co_await stored).value_or(CatalogMeta());
     lastSyncAt = meta.syncedAt ? std::optional(QDateTime::fromMSecsSinceEpoch(*meta.syncedAt)) : std::nullopt;
     holdBlob(storeId, meta.value);
@@ -78,7 +78,7 @@ Task<bool> OfflineCatalog::runRefresh(QString storeId)
         holdBlob(storeId, meta.value);
     }
     co_await refreshCustomers(storeId, full);
-    releaseFreeMemory();
+    spawn(releaseFreeMemory());
 
     if (current_.value_or(storeId) == storeId) {
         current_ = storeId;

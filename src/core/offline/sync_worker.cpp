@@ -47,9 +47,9 @@ QString SyncWorker::conflictLabel(const QString& code, const std::optional<QStri
 Task<> SyncWorker::start()
 {
     if (!recovery_)
-        recovery_ = guard->onRecovered.listen([this] { runSync(); });
+        recovery_ = guard->onRecovered.listen([this] { spawn(runSync()); });
     if (!ticker_.isActive())
-        ticker_.repeat(tickInterval, [this] { tick(); });
+        ticker_.repeat(tickInterval, [this] { spawn(tick()); });
     co_await refreshCounts();
     co_await runSync();
 }
@@ -251,7 +251,7 @@ Task<> SyncWorker::poke()
 {
     co_await refreshCounts();
     if (guard->isOnline())
-        runSync();
+        spawn(runSync());
 }
 
 Task<> SyncWorker::resume()
@@ -286,7 +286,7 @@ void SyncWorker::didChangeAppLifecycleState(Qt::ApplicationState state)
     if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
         isAway_ = true;
     else if (state == Qt::ApplicationActive && std::exchange(isAway_, false) && ticker_.isActive())
-        onForeground();
+        spawn(onForeground());
 }
 
 } // namespace dg

@@ -30,7 +30,7 @@ public:
     {
         return [list = std::weak_ptr(share(this))] {
             if (const auto open = list.lock(); open && open->route()->isOpen())
-                open->refreshList();
+                spawn(open->refreshList());
         };
     }
 

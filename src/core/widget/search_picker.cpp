@@ -13,11 +13,11 @@ class CSearchPicker final : public ScreenController {
 public:
     explicit CSearchPicker(PickerLoader loader) : loader_(std::move(loader)) {}
 
-    void onInit() override { load(); }
+    void onInit() override { spawn(load()); }
     void onClose() override { typing_.stop(); }
     void onType()
     {
-        typing_.start(350ms, [this] { load(); });
+        typing_.start(350ms, [this] { spawn(load()); });
     }
 
     Task<> load()
@@ -64,7 +64,7 @@ Task<std::any> showSearchPicker(const QString& title, PickerLoader load)
         auto* found = dynamic([c] {
             const Status status = c->status();
             return status.isPending() ? spinner()
-                   : status.isError() ? scrollView({}, failurePlaceholder(status.message(), [c] { c->load(); }))
+                   : status.isError() ? scrollView({}, failurePlaceholder(status.message(), [c] { spawn(c->load()); }))
                                       : results(c);
         });
         return column(

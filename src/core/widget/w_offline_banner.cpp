@@ -82,7 +82,7 @@ QWidget* WOfflineBanner(Action onTap)
                               expanded(column({}, {text(banner->title, {.weight = 600, .color = ink}),
                                                    text(banner->detail, {.size = 12, .color = ink})})),
                               textButton({.label = "Sinkron",
-                                          .onTap = [=] { syncNow(guard, worker); },
+                                          .onTap = [=] { spawn(syncNow(guard, worker)); },
                                           .enabled = [worker] { return !worker->syncing(); },
                                           .color = ink,
                                           .height = 36})}));

@@ -17,7 +17,7 @@ QWidget* loadingTile(const std::shared_ptr<PagedListState>& controller)
     auto* tile = padded(16, spinner({.size = 28}));
     watch(tile, [tile, controller] {
         if (!controller->status->isLoading())
-            post(tile, [controller] { controller->loadMore(); });
+            post(tile, [controller] { spawn(controller->loadMore()); });
     });
     return tile;
 }

@@ -230,7 +230,7 @@ QWidget* WDateRangeButton(Prop<DateRange> range, std::function<void(DateRange)> 
     return outlinedButton({.id = "dateRange",
                            .label = label,
                            .icon = icons::calendarMonth.outlined(),
-                           .onTap = [=, page = Route::building()] { changeRange(range(), onChanged, page); },
+                           .onTap = [=, page = Route::building()] { spawn(changeRange(range(), onChanged, page)); },
                            .iconAfter = true});
 }
 

@@ -15,11 +15,11 @@ struct AttendanceRoute {
 
     static RouteList routes();
 
-    static void toMain() { Navigator::push(main); }
+    static void toMain() { spawn(Navigator::push(main)); }
     /// True when the check was made.
     static Task<bool> toEntry(AttendanceEntryType type) { return closedWithTrue(Navigator::push(entry, type)); }
-    static void toHistory() { Navigator::push(history); }
-    static void toHistoryDetail(AttendanceModel record) { Navigator::push(historyDetail, std::move(record)); }
+    static void toHistory() { spawn(Navigator::push(history)); }
+    static void toHistoryDetail(AttendanceModel record) { spawn(Navigator::push(historyDetail, std::move(record))); }
 };
 
 } // namespace dg

@@ -15,12 +15,12 @@ struct AuthRoute {
     static RouteList routes();
 
     static void toLogin() { Navigator::reset(login); }
-    static void toRegister() { Navigator::push(registration); }
+    static void toRegister() { spawn(Navigator::push(registration)); }
     static void toBusiness(bool isReset = false)
     {
-        isReset ? Navigator::reset(business) : void(Navigator::push(business));
+        isReset ? Navigator::reset(business) : spawn(Navigator::push(business));
     }
-    static void toForgetPassword() { Navigator::push(forgetPassword); }
+    static void toForgetPassword() { spawn(Navigator::push(forgetPassword)); }
     /// Takes the code page's place, so that going back leads to the forgotten-password page.
     static void toResetPassword(const RouteRef& codePage, EnOTPPasswordParam param)
     {

@@ -17,13 +17,13 @@ struct MainRoute {
     static RouteList routes();
 
     static void toOnBoarding() { Navigator::reset(onBoarding); }
-    static void toOnBoardingReplay() { Navigator::push(onBoarding, true); }
+    static void toOnBoardingReplay() { spawn(Navigator::push(onBoarding, true)); }
     static void toChooseStore(bool isReset = false)
     {
-        isReset ? Navigator::reset(chooseStore) : void(Navigator::push(chooseStore));
+        isReset ? Navigator::reset(chooseStore) : spawn(Navigator::push(chooseStore));
     }
     static void toMain() { Navigator::reset(main); }
-    static void toOTP(VOTPMainParam param) { Navigator::push(otp, std::move(param)); }
+    static void toOTP(VOTPMainParam param) { spawn(Navigator::push(otp, std::move(param))); }
 
     /// A desktop has no camera to scan with: its scanner types into the search field.
     static Task<std::optional<QString>> toScanBarcode()

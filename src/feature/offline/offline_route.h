@@ -9,7 +9,7 @@ struct OfflineRoute {
 
     static RouteList routes();
 
-    static void toQueue() { Navigator::push(queue); }
+    static void toQueue() { spawn(Navigator::push(queue)); }
 };
 
 } // namespace dg

@@ -10,7 +10,7 @@ struct OpnameStockRoute {
 
     static RouteList routes();
 
-    static void toMain() { Navigator::push(main); }
+    static void toMain() { spawn(Navigator::push(main)); }
     static void toSuccess(const RouteRef& wizard) { wizard->replaceWith(success); }
 };
 

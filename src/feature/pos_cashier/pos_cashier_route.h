@@ -18,14 +18,14 @@ struct PosCashierRoute {
 
     static RouteList routes();
 
-    static void toSearch() { Navigator::push(search); }
-    static void toCart() { Navigator::push(cart); }
-    static void toListOrder() { Navigator::push(listOrder); }
-    static void toOrderDetail(QString billId) { Navigator::push(orderDetail, std::move(billId)); }
-    static void toPayment() { Navigator::push(payment); }
+    static void toSearch() { spawn(Navigator::push(search)); }
+    static void toCart() { spawn(Navigator::push(cart)); }
+    static void toListOrder() { spawn(Navigator::push(listOrder)); }
+    static void toOrderDetail(QString billId) { spawn(Navigator::push(orderDetail, std::move(billId))); }
+    static void toPayment() { spawn(Navigator::push(payment)); }
     /// Takes the payment page's place, so that going back never shows that again.
     static void toSuccess(PosSuccessArgs args) { Navigator::find(payment)->replaceWith(success, std::move(args)); }
-    static void toSummary() { Navigator::push(summary); }
+    static void toSummary() { spawn(Navigator::push(summary)); }
 
     /// Back to selling, over an empty cart.
     static void backToCashier();

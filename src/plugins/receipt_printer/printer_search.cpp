@@ -26,7 +26,7 @@ public:
     Search(Hosts hosts, quint16 port, DiscoveryListener listener)
         : hosts_(std::move(hosts)), port_(port), listener_(std::move(listener))
     {
-        run();
+        spawn(run());
     }
 
 private:

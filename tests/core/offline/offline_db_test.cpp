@@ -100,10 +100,10 @@ TEST_F(OfflineDbTest, UnsentStockFollowsEveryWrite)
     const auto held = [&] { return await(db->unsentStock(store)).value("v").toString(); };
     const Decimal tenth = Decimal(1).dividedBy(10, 1);
     // The first sum is taken between two writes that are still under way.
-    enqueue("a", {{"v", 2}, {"v", tenth}});
-    db->unsentStock(store);
-    enqueue("b", {{"v", tenth * 2}});
-    enqueue("other", {{"v", 50}}, "store-2");
+    spawn(enqueue("a", {{"v", 2}, {"v", tenth}}));
+    spawn(db->unsentStock(store));
+    spawn(enqueue("b", {{"v", tenth * 2}}));
+    spawn(enqueue("other", {{"v", 50}}, "store-2"));
     idle();
     EXPECT_EQ(held(), "2.3");
 

@@ -11,7 +11,7 @@ class CAttendanceEntry final : public ScreenController {
 public:
     explicit CAttendanceEntry(AttendanceEntryType type) : type(type) {}
 
-    void onInit() override { locate(); }
+    void onInit() override { spawn(locate()); }
     Task<> locate();
     Task<bool> submit();
 

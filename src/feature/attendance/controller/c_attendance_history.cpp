@@ -5,7 +5,7 @@ namespace dg {
 void CAttendanceHistory::onChangeRange(DateRange chosen)
 {
     range = chosen;
-    refreshList();
+    spawn(refreshList());
 }
 
 Task<PageResult<AttendanceModel>> CAttendanceHistory::fetchPage(DateRange days, int page)

@@ -7,7 +7,7 @@ namespace dg {
 
 class CAttendanceHistory final : public PagedList<AttendanceModel, DateRange> {
 public:
-    void onInit() override { refreshList(); }
+    void onInit() override { spawn(refreshList()); }
     void onChangeRange(DateRange chosen);
 
     Observable<DateRange> range{monthRange(Clock::today())};

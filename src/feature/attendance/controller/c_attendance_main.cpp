@@ -7,7 +7,7 @@ namespace dg {
 void CAttendanceMain::onInit()
 {
     ticker_.repeat(1s, [this] { now = Clock::now(); });
-    load();
+    spawn(load());
 }
 
 Task<> CAttendanceMain::load()

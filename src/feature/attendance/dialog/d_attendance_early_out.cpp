@@ -8,7 +8,7 @@ using namespace ui;
 
 void DAttendanceEarlyOut::show(const std::shared_ptr<CAttendanceMain>& c)
 {
-    showDialog({.width = 468}, [c](const RouteRef& dialog) {
+    spawn(showDialog({.width = 468}, [c](const RouteRef& dialog) {
         return dialogBody("Keluar Lebih Awal",
                           textField(c->note, {.id = "earlyOut.note",
                                               .label = "Alasan",
@@ -18,10 +18,10 @@ void DAttendanceEarlyOut::show(const std::shared_ptr<CAttendanceMain>& c)
                                               .maxLines = 3}),
                           {textButton({.label = "Batal", .onTap = [dialog] { dialog->close(); }}),
                            WButton({.label = "Kirim",
-                                    .onTap = [c, dialog] { closeWhenDone(c->submitEarlyOut(), dialog); },
+                                    .onTap = [c, dialog] { spawn(closeWhenDone(c->submitEarlyOut(), dialog)); },
                                     .loading = whileLoading(c->earlyOutStatus),
                                     .height = 40})});
-    });
+    }));
 }
 
 } // namespace dg

@@ -25,7 +25,7 @@ QWidget* finding(const EntryController& c)
     if (c->locateStatus->isError())
         return WPlaceholder({.message = c->locateStatus->message(),
                              .icon = icons::locationOff.outlined(),
-                             .onRetry = [c] { c->locate(); }});
+                             .onRetry = [c] { spawn(c->locate()); }});
     const auto& position = c->position();
     if (!position)
         return nullptr;
@@ -43,14 +43,15 @@ QWidget* VAttendanceEntry::build()
     const QString title = c->type == AttendanceEntryType::checkIn ? "Absen Masuk" : "Absen Keluar";
     const auto isKnown = [c] { return c->position->has_value(); };
     const auto again = [c] {
-        return textButton({.label = "Perbarui lokasi", .icon = icons::myLocation, .onTap = [c] { c->locate(); }});
+        return textButton(
+            {.label = "Perbarui lokasi", .icon = icons::myLocation, .onTap = [c] { spawn(c->locate()); }});
     };
 
     auto* parts = column({.gap = 16}, {aligned(Qt::AlignHCenter, keyed(isKnown, marker)),
                                        dynamic([c] { return finding(c); }), when(isKnown, again),
                                        WButton({.id = "attendance.submit",
                                                 .label = title,
-                                                .onTap = [c] { c->submit(); },
+                                                .onTap = [c] { spawn(c->submit()); },
                                                 .enabled = isKnown,
                                                 .loading = whileLoading(c->submitStatus)})});
     return page({.title = title}, scrollView({.padding = {16, 24}}, WMaxWidth(520, parts)));

@@ -60,11 +60,12 @@ QWidget* actionButton(const MainController& c, AttendanceAction action, Attendan
 {
     switch (action) {
     case AttendanceAction::checkIn:
-        return filledButton(
-            {.label = "Absen Masuk", .icon = icons::login, .onTap = [c] { c->enter(AttendanceEntryType::checkIn); }});
+        return filledButton({.label = "Absen Masuk", .icon = icons::login, .onTap = [c] {
+                                 spawn(c->enter(AttendanceEntryType::checkIn));
+                             }});
     case AttendanceAction::checkOut:
         return filledButton({.label = "Absen Keluar", .icon = icons::logout, .onTap = [c] {
-                                 c->enter(AttendanceEntryType::checkOut);
+                                 spawn(c->enter(AttendanceEntryType::checkOut));
                              }});
     case AttendanceAction::earlyOut:
         return outlinedButton({.label = "Keluar Lebih Awal", .onTap = [c] { DAttendanceEarlyOut::show(c); }});

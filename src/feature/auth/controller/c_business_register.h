@@ -10,7 +10,7 @@ namespace dg {
 /// The business of an account that has none yet: its name, type, region and address.
 class CBusinessRegister final : public ScreenController {
 public:
-    void onInit() override { loadLists(); }
+    void onInit() override { spawn(loadLists()); }
 
     Task<> loadLists();
     Task<> pickProvince(IdNameModel item);

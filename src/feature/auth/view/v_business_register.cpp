@@ -67,7 +67,7 @@ QWidget* pickerFieldOf(const PickerSetup& setup)
                             .onTap =
                                 [setup] {
                                     if (setup.enabled() && !setup.loading())
-                                        pick(setup);
+                                        spawn(pick(setup));
                                 },
                             .validator = [setup]() -> ErrorText {
                                 return (*setup.chosen)() ? std::nullopt : ErrorText(setup.emptyMessage);
@@ -86,7 +86,7 @@ QWidget* listError(const std::shared_ptr<CBusinessRegister>& c)
                             {icon(icons::cloudOff.outlined(), 22, colors::warning),
                              expanded(text("Daftar jenis usaha dan wilayah gagal dimuat. " + c->listStatus->message(),
                                            {.size = 13})),
-                             textButton({.label = "Coba lagi", .onTap = [c] { c->loadLists(); }})}));
+                             textButton({.label = "Coba lagi", .onTap = [c] { spawn(c->loadLists()); }})}));
                 });
 }
 
@@ -119,7 +119,7 @@ QWidget* businessForm(const std::shared_ptr<CBusinessRegister>& c, const std::sh
                                                    .emptyMessage = "Provinsi wajib dipilih",
                                                    .chosen = &c->province,
                                                    .options = &c->provinces,
-                                                   .onPick = [c](IdNameModel item) { c->pickProvince(item); },
+                                                   .onPick = [c](IdNameModel item) { spawn(c->pickProvince(item)); },
                                                    .loading = listLoading})),
              WAuthLabel("Kota / kabupaten",
                         pickerFieldOf(
@@ -130,7 +130,7 @@ QWidget* businessForm(const std::shared_ptr<CBusinessRegister>& c, const std::sh
                              .emptyMessage = "Kota wajib dipilih",
                              .chosen = &c->city,
                              .options = &c->cities,
-                             .onPick = [c](IdNameModel item) { c->pickCity(item); },
+                             .onPick = [c](IdNameModel item) { spawn(c->pickCity(item)); },
                              .loading = [c] { return c->citiesLoading(); },
                              .enabled = [c] { return c->province().has_value(); }})),
              WAuthLabel("Kecamatan",
@@ -152,10 +152,10 @@ QWidget* businessForm(const std::shared_ptr<CBusinessRegister>& c, const std::sh
                                                                .maxLines = 4})),
              WButton({.id = "business.submit",
                       .label = "Simpan dan mulai",
-                      .onTap = [c] { c->submit(); },
+                      .onTap = [c] { spawn(c->submit()); },
                       .loading = whileLoading(c->submitStatus)}),
              textButton({.label = "Keluar, lanjutkan nanti",
-                         .onTap = [logout] { logout->logout(); },
+                         .onTap = [logout] { spawn(logout->logout()); },
                          .color = colors::muted})}));
 }
 

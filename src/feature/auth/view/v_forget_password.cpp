@@ -50,10 +50,10 @@ QWidget* resetForm(const std::shared_ptr<CResetPassword>& c)
                         .icon = icons::lock.outlined(),
                         .validator = [c](const QString& value) { return Validation::password(value, c->password()); },
                         .obscure = true,
-                        .onSubmit = [c](const QString&) { c->onSubmit(); }}),
+                        .onSubmit = [c](const QString&) { spawn(c->onSubmit()); }}),
              WButton({.id = "reset.submit",
                       .label = "Simpan",
-                      .onTap = [c] { c->onSubmit(); },
+                      .onTap = [c] { spawn(c->onSubmit()); },
                       .loading = whileLoading(c->status)})}));
 }
 

@@ -24,7 +24,7 @@ QWidget* loginForm(const std::shared_ptr<CLogin>& c)
                                              .suffix = passwordToggle(c->showPassword, [c] { c->onShowPassword(); }),
                                              .validator = Validation::loginPassword,
                                              .obscure = [c] { return !c->showPassword(); },
-                                             .onSubmit = [c](const QString&) { c->onLogin(); }});
+                                             .onSubmit = [c](const QString&) { spawn(c->onLogin()); }});
     return form(c->formKey,
                 column({.gap = 8},
                        {column({.gap = 16}, {WAuthLabel("Email", email), WAuthLabel("Kata Sandi", password)}),
@@ -32,7 +32,7 @@ QWidget* loginForm(const std::shared_ptr<CLogin>& c)
                                 textButton({.label = "Lupa kata sandi?", .onTap = AuthRoute::toForgetPassword})),
                         WButton({.id = "login.submit",
                                  .label = "Masuk",
-                                 .onTap = [c] { c->onLogin(); },
+                                 .onTap = [c] { spawn(c->onLogin()); },
                                  .loading = whileLoading(c->status)}),
                         WAuthSwitch("Belum punya akun?", "Daftar gratis", AuthRoute::toRegister, "login.register")}));
 }

@@ -38,13 +38,14 @@ QWidget* termsRow(const std::shared_ptr<CRegister>& c)
                  text("Saya setuju dengan syarat dan ketentuan serta kebijakan privasi Dagangora.", {.size = 13}))}));
     // The link and the message stand under the sentence, past the check mark and its gap; a text button has 14 inside.
     constexpr int past = 34;
-    return column({.gap = 2},
-                  {agree,
-                   padded({past - 14, 0, 0, 0},
-                          aligned(Qt::AlignLeft, textButton({.label = "Baca syarat dan ketentuan",
-                                                             .onTap = [] { openExternal(VRegister::termsUrl()); }}))),
-                   padded({past, 0, 0, 0},
-                          text([c] { return c->termsError().value_or(""); }, {.size = 12, .color = colors::danger}))});
+    return column(
+        {.gap = 2},
+        {agree,
+         padded({past - 14, 0, 0, 0},
+                aligned(Qt::AlignLeft, textButton({.label = "Baca syarat dan ketentuan",
+                                                   .onTap = [] { spawn(openExternal(VRegister::termsUrl())); }}))),
+         padded({past, 0, 0, 0},
+                text([c] { return c->termsError().value_or(""); }, {.size = 12, .color = colors::danger}))});
 }
 
 QWidget* accountStep(const std::shared_ptr<CRegister>& c)
@@ -84,11 +85,11 @@ QWidget* accountStep(const std::shared_ptr<CRegister>& c)
                                            .icon = icons::lock.outlined(),
                                            .validator = [c](const QString& value) { return c->validateConfirm(value); },
                                            .obscure = obscure,
-                                           .onSubmit = [c](const QString&) { c->next(); }})),
+                                           .onSubmit = [c](const QString&) { spawn(c->next()); }})),
                 termsRow(c),
                 WButton({.id = "register.next",
                          .label = "Kirim kode ke email",
-                         .onTap = [c] { c->next(); },
+                         .onTap = [c] { spawn(c->next()); },
                          .loading = whileLoading(c->status)}),
                 WAuthSwitch("Sudah punya akun?", "Masuk", AuthRoute::toLogin, "")}));
 }
@@ -110,7 +111,7 @@ QWidget* codeStep(const std::shared_ptr<CRegister>& c)
                                       .validator = CRegister::validateCode,
                                       .autofocus = true,
                                       .style = {.size = 22, .weight = 700, .letterSpacing = 6},
-                                      .onSubmit = [c](const QString&) { c->registerAccount(); }});
+                                      .onSubmit = [c](const QString&) { spawn(c->registerAccount()); }});
     const auto resendLabel = [c] {
         const int remaining = c->cooldownRemaining();
         return remaining < 1 ? QString("Kirim ulang") : QString("Kirim ulang (%1 dtk)").arg(remaining);
@@ -120,13 +121,13 @@ QWidget* codeStep(const std::shared_ptr<CRegister>& c)
             {text("Kode belum diterima?", {.color = colors::muted}),
              textButton({.id = "register.resend",
                          .label = resendLabel,
-                         .onTap = [c] { c->resend(); },
+                         .onTap = [c] { spawn(c->resend()); },
                          .enabled = [c] { return c->cooldownRemaining() <= 0 && !c->status->isLoading(); }})});
     return form(c->codeKey,
                 column({.gap = 16}, {WSignUpSteps(2), notice, WAuthLabel("Kode OTP email", field), resend,
                                      WButton({.id = "register.submit",
                                               .label = "Daftar",
-                                              .onTap = [c] { c->registerAccount(); },
+                                              .onTap = [c] { spawn(c->registerAccount()); },
                                               .loading = whileLoading(c->status)}),
                                      textButton({.label = "Ubah data akun", .onTap = [c] { c->back(); }})}));
 }

@@ -7,13 +7,13 @@ namespace dg {
 void CCustomerList::onSearch()
 {
     submitted_ = search.trimmed();
-    refreshList();
+    spawn(refreshList());
 }
 
 Task<> CCustomerList::onAdd()
 {
     if (co_await CustomerRoute::toAdd({reloadWhenSaved()}))
-        refreshList();
+        co_await refreshList();
 }
 
 Task<PageResult<CrmCustomerModel>> CCustomerList::fetchPage(QString text, int page)

@@ -8,7 +8,7 @@ namespace dg {
 
 class CCustomerList final : public PagedList<CrmCustomerModel, QString> {
 public:
-    void onInit() override { refreshList(); }
+    void onInit() override { spawn(refreshList()); }
     void onSearch();
     Task<> onAdd();
 

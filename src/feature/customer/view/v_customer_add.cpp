@@ -41,7 +41,7 @@ QWidget* customerForm(const std::shared_ptr<CCustomerAdd>& c)
                                         WLabeled({.label = "Alamat", .gap = 0}, address), space(24),
                                         WButton({.id = "customerAdd.save",
                                                  .label = "Simpan",
-                                                 .onTap = [c] { c->onSave(); },
+                                                 .onTap = [c] { spawn(c->onSave()); },
                                                  .loading = whileLoading(c->saveStatus)})}));
 }
 

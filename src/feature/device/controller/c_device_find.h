@@ -8,7 +8,7 @@ namespace dg {
 
 class CDeviceFind final : public ScreenController {
 public:
-    void onInit() override { onGetData(); }
+    void onInit() override { spawn(onGetData()); }
     void onClose() override { stop(); }
 
     /// Searches anew, and completes when that search ends.

@@ -7,8 +7,8 @@ namespace dg {
 void CDeviceList::onInit()
 {
     // A printer being connected when its search page was left is registered after the list came back.
-    changes_ = rDevice_->changed.listen([this] { onGetData(); });
-    onGetData();
+    changes_ = rDevice_->changed.listen([this] { spawn(onGetData()); });
+    spawn(onGetData());
 }
 
 Task<> CDeviceList::onGetData()

@@ -39,10 +39,11 @@ QWidget* settings(const std::shared_ptr<CDeviceEdit>& c)
                      .padding = {2, 8}}),
          outlinedButton({.label = [c] { return c->testing() ? "Mencetak..." : "Test Print"; },
                          .icon = icons::print.outlined(),
-                         .onTap = [c] { c->onTestDevice(); },
+                         .onTap = [c] { spawn(c->onTestDevice()); },
                          .enabled = [c] { return !c->testing(); }}),
-         WButton({.label = "Simpan", .onTap = [c] { c->onSaveDevice(); }}),
-         textButton({.label = "Hapus Printer", .onTap = [c] { confirmAndDelete(c); }, .color = colors::danger})});
+         WButton({.label = "Simpan", .onTap = [c] { spawn(c->onSaveDevice()); }}),
+         textButton(
+             {.label = "Hapus Printer", .onTap = [c] { spawn(confirmAndDelete(c)); }, .color = colors::danger})});
 }
 
 } // namespace

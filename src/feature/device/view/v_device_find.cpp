@@ -15,12 +15,12 @@ QWidget* foundPrinter(const std::shared_ptr<CDeviceFind>& c, const DeviceModel& 
     auto* action =
         when([c, id = device.id] { return c->connecting() == id; }, [] { return spinner({.size = 20, .stroke = 2.5}); },
              [] { return text("Hubungkan", {.weight = 600, .color = colors::primary}); });
-    return WDeviceCard(device, {}, action, [c, device] { c->onConnect(device); });
+    return WDeviceCard(device, {}, action, [c, device] { spawn(c->onConnect(device)); });
 }
 
 QWidget* results(const std::shared_ptr<CDeviceFind>& c)
 {
-    const auto searchAgain = [c] { c->onGetData(); };
+    const auto searchAgain = [c] { spawn(c->onGetData()); };
     const Status status = c->status();
     QWidget* placeholder = nullptr;
     if (status.isError()) {

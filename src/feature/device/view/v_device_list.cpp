@@ -26,17 +26,18 @@ Task<std::optional<DeviceTypeModel>> askForType()
 QWidget* printers(const std::shared_ptr<CDeviceList>& c)
 {
     if (c->status->isError())
-        return WPlaceholder({.message = c->status->message(), .onRetry = [c] { c->onGetData(); }});
+        return WPlaceholder({.message = c->status->message(), .onRetry = [c] { spawn(c->onGetData()); }});
     if (c->devices->empty() && c->status->isPending())
         return spinner();
     if (c->devices->empty())
         return WPlaceholder({.message = "Belum ada printer. Tambahkan printer Bluetooth atau WiFi.",
                              .icon = icons::printDisabled.outlined()});
-    return WMaxWidth(720, column({.gap = 12}, each(c->devices(), [c](const DeviceModel& device) {
-                                     const QString details = " • " + labelOf(device.paperSize)
-                                                             + (device.autoPrint ? " • Cetak otomatis" : "");
-                                     return WDeviceCard(device, details, chevron(), [c, device] { c->edit(device); });
-                                 })));
+    return WMaxWidth(720,
+                     column({.gap = 12}, each(c->devices(), [c](const DeviceModel& device) {
+                                const QString details =
+                                    " • " + labelOf(device.paperSize) + (device.autoPrint ? " • Cetak otomatis" : "");
+                                return WDeviceCard(device, details, chevron(), [c, device] { spawn(c->edit(device)); });
+                            })));
 }
 
 } // namespace
@@ -45,7 +46,7 @@ QWidget* VDeviceList::build()
 {
     const auto c = putOnce<CDeviceList>();
     return page(
-        {.title = "Printer", .fab = fab({.label = "Tambah Printer", .onTap = [c] { c->add(askForType()); }})},
+        {.title = "Printer", .fab = fab({.label = "Tambah Printer", .onTap = [c] { spawn(c->add(askForType())); }})},
         scrollView({.padding = 16, .onRefresh = [c] { return c->onGetData(); }}, dynamic([c] { return printers(c); })));
 }
 

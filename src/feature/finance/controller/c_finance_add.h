@@ -10,7 +10,7 @@ namespace dg {
 /// Closes its sheet with true once the entry is saved.
 class CFinanceAdd final : public ScreenController {
 public:
-    void onInit() override { loadPayments(); }
+    void onInit() override { spawn(loadPayments()); }
     Task<> loadPayments();
     Task<std::vector<FinanceCategoryModel>> searchCategories(QString query);
     Task<bool> onSave();

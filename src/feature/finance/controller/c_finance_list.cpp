@@ -5,18 +5,18 @@ namespace dg {
 void CFinanceList::onChangeType(std::optional<FinanceType> chosen)
 {
     type = chosen;
-    refreshList();
+    spawn(refreshList());
 }
 
 void CFinanceList::onChangeRange(DateRange chosen)
 {
     range = chosen;
-    refreshList();
+    spawn(refreshList());
 }
 
 void CFinanceList::onSearch()
 {
-    refreshList();
+    spawn(refreshList());
 }
 
 Task<PageResult<FinanceModel>> CFinanceList::fetchPage(FinanceQuery query, int page)

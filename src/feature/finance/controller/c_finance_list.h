@@ -9,7 +9,7 @@ namespace dg {
 
 class CFinanceList final : public PagedList<FinanceModel, FinanceQuery> {
 public:
-    void onInit() override { refreshList(); }
+    void onInit() override { spawn(refreshList()); }
     void onChangeType(std::optional<FinanceType> chosen);
     void onChangeRange(DateRange chosen);
     void onSearch();

@@ -34,7 +34,7 @@ public:
                                   .label = "Tanggal",
                                   .value = [c] { return Formatter::date(c->date()); },
                                   .icon = icons::calendarMonth.outlined(),
-                                  .onTap = [this] { pickDate(); }});
+                                  .onTap = [this] { spawn(pickDate()); }});
         auto* amount = textField(c->amountText, {.id = "financeAdd.amount",
                                                  .label = "Nominal",
                                                  .prefix = "Rp ",
@@ -50,7 +50,7 @@ public:
             textField(c->detailText, {.id = "financeAdd.detail", .label = "Keterangan", .hint = "Contoh: Lunas"});
         auto* save = WButton({.id = "financeAdd.save",
                               .label = "Simpan",
-                              .onTap = [c] { c->onSave(); },
+                              .onTap = [c] { spawn(c->onSave()); },
                               .loading = whileLoading(c->saveStatus)});
 
         return form(
@@ -68,7 +68,7 @@ private:
                             .label = "Kategori",
                             .hint = "Pilih kategori",
                             .value = [c] { return c->category() ? orDash(c->category()->name) : QString(); },
-                            .onTap = [this] { pickCategory(); },
+                            .onTap = [this] { spawn(pickCategory()); },
                             .validator = [c] { return c->category() ? ErrorText() : "Kategori tidak boleh kosong."; }});
     }
 
@@ -91,7 +91,7 @@ private:
                 names, [c](int index) { c->payment = c->payments().at(std::size_t(index)); });
         };
         const auto failure = [c] {
-            return failurePlaceholder(c->paymentsStatus->message(), [c] { c->loadPayments(); });
+            return failurePlaceholder(c->paymentsStatus->message(), [c] { spawn(c->loadPayments()); });
         };
         return when([c] { return c->paymentsStatus->isError(); }, failure, selector);
     }

@@ -48,7 +48,7 @@ QWidget* filters(const std::shared_ptr<CFinanceList>& c)
 Task<> addEntry(std::shared_ptr<CFinanceList> c)
 {
     if (co_await DAddFinance::show(c->reloadWhenSaved()))
-        c->refreshList();
+        co_await c->refreshList();
 }
 
 } // namespace
@@ -58,7 +58,7 @@ QWidget* VFinanceList::build()
     const auto c = putOnce<CFinanceList>();
     return page({.title = "Keuangan",
                  .belowBar = filters(c),
-                 .fab = fab({.toolTip = "Tambah catatan", .onTap = [c] { addEntry(c); }})},
+                 .fab = fab({.toolTip = "Tambah catatan", .onTap = [c] { spawn(addEntry(c)); }})},
                 WPagedTiles(c,
                             {.emptyText = "Belum ada pencatatan. Mulai buat pencatatan keuanganmu.",
                              .padding = clearOfFab,

@@ -9,13 +9,13 @@ void CChooseStore::onInit()
 {
     // The page below still holds the old store's cart, which must not come alive under the new store's id.
     route()->mayLeave = [this] { return !choosing(); };
-    refreshList();
+    spawn(refreshList());
 }
 
 void CChooseStore::onSearch()
 {
     submitted_ = search.trimmed();
-    refreshList();
+    spawn(refreshList());
 }
 
 Task<PageResult<StoreModel>> CChooseStore::fetchPage(QString name, int page)

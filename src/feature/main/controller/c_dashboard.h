@@ -12,8 +12,8 @@ class CDashboard final : public ScreenController {
 public:
     void onInit() override
     {
-        onGetData();
-        onGetRecent();
+        spawn(onGetData());
+        spawn(onGetRecent());
     }
 
     Task<> onGetData();

@@ -10,7 +10,7 @@ namespace dg {
 
 class COTPMain final : public ScreenController {
 public:
-    void onInit() override { requestCode(); }
+    void onInit() override { spawn(requestCode()); }
     void onClose() override { timer_.stop(); }
 
     Task<> requestCode();

@@ -19,8 +19,8 @@ struct StockView {
 /// The store's products with their stock, from the stock report.
 class CProduct final : public PagedList<StockReportModel, QString> {
 public:
-    void onInit() override { refreshList(); }
-    void onSearch() { refreshList(); }
+    void onInit() override { spawn(refreshList()); }
+    void onSearch() { spawn(refreshList()); }
 
     TextController search;
 

@@ -10,7 +10,7 @@ enum class CameraAccess { checking, granted, denied, permanentlyDenied };
 /// The camera page: asks for the camera, and hands back the first code that it reads.
 class CScanBarcode final : public Controller {
 public:
-    void onInit() override { checkPermission(); }
+    void onInit() override { spawn(checkPermission()); }
 
     Task<CameraAccess> checkPermission();
     std::optional<QString> onDetect(const std::vector<std::optional<QString>>& values);

@@ -7,7 +7,7 @@ namespace dg {
 
 class CSplashScreen final : public Controller {
 public:
-    void onReady() override { start(); }
+    void onReady() override { spawn(start()); }
     Task<SessionStart> start();
 
 private:

@@ -99,7 +99,7 @@ Task<> CMain::loadOffline()
     co_await attempt(catalog->load(*id));
     catalog->refresh(*id).ignoreFailure();
     if (const auto worker = tryFind<SyncWorker>())
-        worker->resume();
+        spawn(worker->resume());
 }
 
 Task<> CMain::loadSetting()

@@ -45,7 +45,7 @@ QWidget* VChooseStore::build()
     };
     const auto stores = [=](int gridMaxExtent) {
         return WPagedList(c, {.emptyText = emptyText, .gridMaxExtent = gridMaxExtent}, [c](const StoreModel& store) {
-            return storeCard(store, [c, store] { c->chooseStore(store); });
+            return storeCard(store, [c, store] { spawn(c->chooseStore(store)); });
         });
     };
     auto* head = column({.gap = 12, .padding = {16, 20, 16, 0}},

@@ -86,13 +86,14 @@ const std::vector<Shortcut>& sheetShortcuts()
 {
     static const std::vector<Shortcut> all{
         {"Absensi", icons::fingerprint, [] { AttendanceRoute::toMain(); }},
-        {"Laporan", icons::barChart, [] { OtherRoute::toReport(); }},
-        {"Perangkat", icons::print.outlined(), [] { DeviceRoute::toList(); }},
-        {"Pelanggan", icons::groups.outlined(), [] { CustomerRoute::toList(); }},
-        {"Gaji & Kasbon", icons::payments.outlined(), [] { OtherRoute::toSalary(); }},
+        {"Laporan", icons::barChart, [] { spawn(OtherRoute::toReport()); }},
+        {"Perangkat", icons::print.outlined(), [] { spawn(DeviceRoute::toList()); }},
+        {"Pelanggan", icons::groups.outlined(), [] { spawn(CustomerRoute::toList()); }},
+        {"Gaji & Kasbon", icons::payments.outlined(), [] { spawn(OtherRoute::toSalary()); }},
         {"Stok Opname", icons::inventory.outlined(), [] { OpnameStockRoute::toMain(); }},
-        {"Bon Lama", icons::receipt.outlined(), [] { OpeningBalanceRoute::toList({.kind = OpeningKind::receivable}); }},
-        {"Profil", icons::person.outlined(), [] { ProfileRoute::toMenu(); }},
+        {"Bon Lama", icons::receipt.outlined(),
+         [] { spawn(OpeningBalanceRoute::toList({.kind = OpeningKind::receivable})); }},
+        {"Profil", icons::person.outlined(), [] { spawn(ProfileRoute::toMenu()); }},
     };
     return all;
 }
@@ -118,7 +119,8 @@ QWidget* shortcuts()
     Children tiles;
     for (int index = 0; index < 3; ++index)
         tiles.push_back(expanded(WShortcut(all.at(index).icon, all.at(index).label, all.at(index).open)));
-    tiles.push_back(expanded(named("dashboard.moreTile", WShortcut(icons::apps, "Lainnya", [] { showMore(); }))));
+    tiles.push_back(
+        expanded(named("dashboard.moreTile", WShortcut(icons::apps, "Lainnya", [] { spawn(showMore()); }))));
     return WPanel({.padding = {8, 12}}, row({.align = Align::start}, tiles));
 }
 
@@ -143,7 +145,7 @@ QWidget* shiftBanner(const std::shared_ptr<CMain>& session)
                     return {icons::lock.outlined(), WTone::warning, "Kasir masih tutup", "Buka Kasir", toCashier};
                 case ShiftState::error:
                     return {icons::warningAmber, WTone::danger, "Status kasir gagal dimuat", "Coba lagi",
-                            [session] { session->loadShift(); }};
+                            [session] { spawn(session->loadShift()); }};
                 case ShiftState::unknown: break;
                 }
                 return {icons::hourglassEmpty, WTone::neutral, "Memuat status kasir", "", {}};
@@ -201,13 +203,14 @@ QWidget* moneyArea(const std::shared_ptr<CDashboard>& c)
                 [c] {
                     return WPanel({}, WPlaceholder({.message = c->status->message(),
                                                     .icon = icons::cloudOff.outlined(),
-                                                    .onRetry = [c] { c->onGetData(); }}));
+                                                    .onRetry = [c] { spawn(c->onGetData()); }}));
                 },
                 [=] {
                     return column({.gap = 12},
                                   {head, cards,
-                                   aligned(Qt::AlignRight, textButton({.label = "Lihat laporan keuangan",
-                                                                       .onTap = [] { ReportRoute::toFinance(); }}))});
+                                   aligned(Qt::AlignRight, textButton({.label = "Lihat laporan keuangan", .onTap = [] {
+                                                                           spawn(ReportRoute::toFinance());
+                                                                       }}))});
                 });
 }
 
@@ -221,16 +224,17 @@ QWidget* recentSales(const std::shared_ptr<CDashboard>& c)
             if (!c->recentStatus->isError())
                 return WPanel({}, row({.gap = 12}, {icon(icons::receiptLong.outlined(), 24, colors::muted),
                                                     text("Belum ada transaksi bulan ini", {.color = colors::muted})}));
-            return WPanel({.padding = {16, 8, 8, 8}},
-                          row({.gap = 12}, {icon(icons::cloudOff.outlined(), 24, colors::muted),
-                                            expanded(text(c->recentStatus->message(), {.color = colors::muted})),
-                                            textButton({.label = "Coba lagi", .onTap = [c] { c->onGetRecent(); }})}));
+            return WPanel(
+                {.padding = {16, 8, 8, 8}},
+                row({.gap = 12}, {icon(icons::cloudOff.outlined(), 24, colors::muted),
+                                  expanded(text(c->recentStatus->message(), {.color = colors::muted})),
+                                  textButton({.label = "Coba lagi", .onTap = [c] { spawn(c->onGetRecent()); }})}));
         }
         Children tiles;
         for (const SaleListItemModel& sale : rows) {
             const auto id = sale.id.plain();
             tiles.push_back(WSaleCard(
-                sale, id && !id->isEmpty() ? Action([id = *id] { ReportRoute::toSalesDetail(id); }) : Action()));
+                sale, id && !id->isEmpty() ? Action([id = *id] { spawn(ReportRoute::toSalesDetail(id)); }) : Action()));
         }
         return column({.gap = 10}, tiles);
     });
@@ -244,13 +248,13 @@ QWidget* VDashboard::build()
     const auto session = find<CMain>();
     auto* head = box({.color = colors::primaryTint, .padding = {16, 12, 16, 20}},
                      WMaxWidth(960, column({.gap = 14}, {topBar(session), monthHero(c)})));
-    auto* body =
-        padded({16, 16, 16, 24},
-               WMaxWidth(960, column({.gap = 16}, {shortcuts(), shiftBanner(session), moneyArea(c),
-                                                   c->hasReports() ? WSectionHeader("Transaksi Terakhir", "Lihat Semua",
-                                                                                    [] { ReportRoute::toSales(); })
-                                                                   : nullptr,
-                                                   c->hasReports() ? recentSales(c) : nullptr})));
+    auto* body = padded(
+        {16, 16, 16, 24},
+        WMaxWidth(960, column({.gap = 16}, {shortcuts(), shiftBanner(session), moneyArea(c),
+                                            c->hasReports() ? WSectionHeader("Transaksi Terakhir", "Lihat Semua",
+                                                                             [] { spawn(ReportRoute::toSales()); })
+                                                            : nullptr,
+                                            c->hasReports() ? recentSales(c) : nullptr})));
     return scrollView({.onRefresh = [c] { return c->onRefresh(); }}, column({}, {head, body}));
 }
 

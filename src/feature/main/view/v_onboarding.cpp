@@ -190,7 +190,7 @@ QWidget* topRow(const std::shared_ptr<COnBoarding>& c)
                             return box({.minWidth = 72, .minHeight = 48},
                                        textButton({.id = "onboarding-skip",
                                                    .label = c->replay ? c->texts.closeLabel : c->texts.skipLabel,
-                                                   .onTap = [c] { c->skip(); },
+                                                   .onTap = [c] { spawn(c->skip()); },
                                                    .height = 48}));
                         })}));
 }
@@ -218,7 +218,7 @@ QWidget* VOnBoarding::build()
                        faded([showsRegister] { return showsRegister() ? 1.0 : 0.0; },
                              aligned(Qt::AlignHCenter, textButton({.id = "onboarding-register",
                                                                    .label = c->texts.registerLabel,
-                                                                   .onTap = [c] { c->registerAccount(); },
+                                                                   .onTap = [c] { spawn(c->registerAccount()); },
                                                                    .enabled = showsRegister})))});
     };
     return page({.background = colors::white}, responsive(content, [content] { return maxWidth(560, content()); }));

@@ -123,7 +123,7 @@ QWidget* accountHeader(const std::shared_ptr<CMain>& session)
     auto* title = row({}, {expanded(text("Akun Saya", {.size = 20, .weight = 700, .color = colors::white})),
                            iconButton({.icon = icons::settings.outlined(),
                                        .toolTip = "Pengaturan",
-                                       .onTap = [] { OtherRoute::toSetting(); },
+                                       .onTap = [] { spawn(OtherRoute::toSetting()); },
                                        .color = colors::white})});
     return padded({16, 16, 16, 0},
                   WMaxWidth(720, column({.gap = 16}, {title, row({.gap = 14}, {avatar, expanded(who)})})));
@@ -168,11 +168,12 @@ public:
         setChild(
             row({.align = Align::stretch},
                 {expanded(toolButton("Ganti Toko", icons::swapHoriz, std::move(onSwitch))),
-                 expanded(toolButton("Info Toko", icons::storefront.outlined(), [] { ProfileRoute::toStoreInfo(); })),
-                 expanded(toolButton("Printer", icons::print.outlined(), [] { DeviceRoute::toList(); })),
+                 expanded(
+                     toolButton("Info Toko", icons::storefront.outlined(), [] { spawn(ProfileRoute::toStoreInfo()); })),
+                 expanded(toolButton("Printer", icons::print.outlined(), [] { spawn(DeviceRoute::toList()); })),
                  expanded(toolButton(
                      "Antrean", icons::cloudSync.outlined(), [] { OfflineRoute::toQueue(); }, countBadge(unsent)))}));
-        refresh();
+        spawn(refresh());
     }
 
 private:
@@ -184,7 +185,7 @@ private:
 QWidget* storeCard(const std::shared_ptr<CMain>& session, Action onSwitch)
 {
     auto* head = pressable(
-        {.onTap = [] { ProfileRoute::toStoreInfo(); }}, BoxStyle{.padding = {16, 14}},
+        {.onTap = [] { spawn(ProfileRoute::toStoreInfo()); }}, BoxStyle{.padding = {16, 14}},
         row({.gap = 8},
             {text("Toko saya", {.weight = 700}),
              expanded(text([session] { return session->store() ? orDash(session->store()->name.plain()) : "-"; },
@@ -245,29 +246,31 @@ QWidget* VOther::build()
     const auto leaving = std::make_shared<SingleFlight<>>();
     auto* groups = column(
         {.gap = 16},
-        {storeCard(session, [switching] { switching->run(switchStore); }),
-         group({{"Laporan", "Penjualan, keuangan dan analitik", icons::barChart, [] { OtherRoute::toReport(); }},
-                {"Pelanggan", "Daftar dan data pelanggan", icons::groups.outlined(), [] { CustomerRoute::toList(); }},
+        {storeCard(session, [switching] { spawn(switching->run(switchStore)); }),
+         group({{"Laporan", "Penjualan, keuangan dan analitik", icons::barChart, [] { spawn(OtherRoute::toReport()); }},
+                {"Pelanggan", "Daftar dan data pelanggan", icons::groups.outlined(),
+                 [] { spawn(CustomerRoute::toList()); }},
                 {"Bon & Hutang Lama", "Piutang dan hutang sebelum memakai Dagangora", icons::receiptLong.outlined(),
-                 [] { OpeningBalanceRoute::toList(); }},
+                 [] { spawn(OpeningBalanceRoute::toList()); }},
                 {"Stok Opname", "Cocokkan stok fisik dengan sistem", icons::inventory.outlined(),
                  [] { OpnameStockRoute::toMain(); }}}),
          group(
              {{"Absensi", "Absen masuk, keluar dan riwayatnya", icons::fingerprint, [] { AttendanceRoute::toMain(); }},
               {"Gaji dan Kasbon", "Slip gaji dan pengajuan kasbon", icons::payments.outlined(),
-               [] { OtherRoute::toSalary(); }}}),
+               [] { spawn(OtherRoute::toSalary()); }}}),
          group({{"Profil", "Info akun, info toko, kata sandi", icons::accountCircle.outlined(),
-                 [] { ProfileRoute::toMenu(); }},
+                 [] { spawn(ProfileRoute::toMenu()); }},
                 {"Pengaturan", "Struk dan pengaturan aplikasi", icons::settings.outlined(),
-                 [] { OtherRoute::toSetting(); }},
-                {"Bantuan", "Panduan dan kontak bantuan", icons::helpOutline, [] { OtherRoute::toHelp(); }},
+                 [] { spawn(OtherRoute::toSetting()); }},
+                {"Bantuan", "Panduan dan kontak bantuan", icons::helpOutline, [] { spawn(OtherRoute::toHelp()); }},
                 {"Lihat perkenalan aplikasi", "", icons::slideshow.outlined(), MainRoute::toOnBoardingReplay},
-                {"Kebijakan Privasi", "", icons::privacyTip.outlined(), [] { openPage("/page/privacy-policy"); }}}),
+                {"Kebijakan Privasi", "", icons::privacyTip.outlined(),
+                 [] { spawn(openPage("/page/privacy-policy")); }}}),
          group({{"Hapus Akun", "Minta penghapusan akun dan data", icons::personRemove.outlined(),
-                 [] { confirmDeleteAccount(); }, true, "other.deleteAccount"},
+                 [] { spawn(confirmDeleteAccount()); }, true, "other.deleteAccount"},
                 {"Keluar", "", icons::logout,
-                 [leaving, logout] { leaving->run([logout] { return confirmLogout(logout); }); }, true, "other.logout",
-                 [logout] { return !logout->status->isLoading(); }}}),
+                 [leaving, logout] { spawn(leaving->run([logout] { return confirmLogout(logout); })); }, true,
+                 "other.logout", [logout] { return !logout->status->isLoading(); }}}),
          text("Dagangora · Kasir dan manajemen toko",
               {.size = 12, .color = colors::muted, .align = Qt::AlignHCenter})});
     // The brand colour reaches 40 below the header, under the store card.

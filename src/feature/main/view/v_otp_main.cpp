@@ -26,7 +26,7 @@ QWidget* resendArea(const std::shared_ptr<COTPMain>& c)
     const auto offer = [c] {
         return column({.gap = 4, .align = Align::center},
                       {note(c->sendStatus->message(), colors::danger),
-                       textButton({.label = "Kirim ulang kode", .onTap = [c] { c->requestCode(); }})});
+                       textButton({.label = "Kirim ulang kode", .onTap = [c] { spawn(c->requestCode()); }})});
     };
     return box({.minHeight = 40, .align = Qt::AlignVCenter},
                when([c] { return c->sendStatus->isLoading() || c->remaining() > 0s; }, waiting, offer));
@@ -47,14 +47,14 @@ QWidget* VOTPMain::build()
                                 .maxLength = 6,
                                 .style = {.size = 24, .weight = 800, .align = Qt::AlignHCenter, .letterSpacing = 8},
                                 .height = 60,
-                                .onSubmit = [c](const QString&) { c->onSave(); }});
+                                .onSubmit = [c](const QString&) { spawn(c->onSave()); }});
         return form(
             c->formKey,
             column({.gap = 16}, {text("Masukkan 6 digit kode yang dikirim ke " + c->param.target + ".", {.size = 15}),
                                  code, resendArea(c),
                                  WButton({.id = "otp.submit",
                                           .label = "Verifikasi",
-                                          .onTap = [c] { c->onSave(); },
+                                          .onTap = [c] { spawn(c->onSave()); },
                                           .loading = whileLoading(c->verifyStatus)})}));
     });
 }

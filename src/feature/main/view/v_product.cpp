@@ -33,7 +33,7 @@ QString imageOf(const StockReportModel& stock)
 
 void openDetail(const StockReportModel& stock)
 {
-    Navigator::present(new PageLayer, [stock](const RouteRef&) { return view<VProductDetail>(stock); });
+    spawn(Navigator::present(new PageLayer, [stock](const RouteRef&) { return view<VProductDetail>(stock); }));
 }
 
 QWidget* stockTile(const StockReportModel& stock)

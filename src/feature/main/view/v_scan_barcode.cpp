@@ -46,7 +46,7 @@ QWidget* VScanBarcode::build()
                           case CameraAccess::denied:
                               return WPlaceholder({.message = "Izin kamera dibutuhkan untuk memindai barcode.",
                                                    .icon = icons::noPhotography.outlined(),
-                                                   .onRetry = [c] { c->checkPermission(); }});
+                                                   .onRetry = [c] { spawn(c->checkPermission()); }});
                           case CameraAccess::permanentlyDenied: break;
                           }
                           return column(

@@ -46,8 +46,8 @@ QWidget* helpRow(const QString& keys, const QString& description)
 void run(const AppShortcut& shortcut)
 {
     switch (shortcut.action) {
-    case AppAction::palette: showCommandPalette(); break;
-    case AppAction::help: showShortcutHelp(); break;
+    case AppAction::palette: spawn(showCommandPalette()); break;
+    case AppAction::help: spawn(showShortcutHelp()); break;
     case AppAction::go: goTo(shortcut.place); break;
     }
 }
@@ -115,10 +115,10 @@ void goTo(AppPlace place)
     case AppPlace::cashier: tab(2); break;
     case AppPlace::finance: tab(3); break;
     case AppPlace::account: tab(4); break;
-    case AppPlace::reports: OtherRoute::toReport(); break;
-    case AppPlace::sales: ReportRoute::toSales(); break;
-    case AppPlace::analytics: ReportRoute::toAnalytics(); break;
-    case AppPlace::customers: CustomerRoute::toList(); break;
+    case AppPlace::reports: spawn(OtherRoute::toReport()); break;
+    case AppPlace::sales: spawn(ReportRoute::toSales()); break;
+    case AppPlace::analytics: spawn(ReportRoute::toAnalytics()); break;
+    case AppPlace::customers: spawn(CustomerRoute::toList()); break;
     }
 }
 
@@ -181,11 +181,11 @@ QWidget* shortcutButtons(bool extended)
                       {iconButton({.id = "shell.palette",
                                    .icon = icons::search,
                                    .toolTip = "Cari menu (Ctrl+K)",
-                                   .onTap = [] { showCommandPalette(); }}),
+                                   .onTap = [] { spawn(showCommandPalette()); }}),
                        iconButton({.id = "shell.help",
                                    .icon = icons::keyboard.outlined(),
                                    .toolTip = "Shortcut keyboard (?)",
-                                   .onTap = [] { showShortcutHelp(); }})});
+                                   .onTap = [] { spawn(showShortcutHelp()); }})});
     }
     const auto entry = [](const QString& id, Icon symbol, const QString& label, const QString& keys, Action onTap) {
         return pressable(
@@ -194,9 +194,10 @@ QWidget* shortcutButtons(bool extended)
             row({.gap = 6}, {icon(symbol, 20, colors::muted),
                              expanded(text(label, {.size = 13, .color = colors::muted, .maxLines = 1})), WKeys(keys)}));
     };
-    return column({.gap = 2, .padding = {4, 8}},
-                  {entry("shell.palette", icons::search, "Cari menu", "Ctrl+K", [] { showCommandPalette(); }),
-                   entry("shell.help", icons::keyboard.outlined(), "Shortcut", "?", [] { showShortcutHelp(); })});
+    return column(
+        {.gap = 2, .padding = {4, 8}},
+        {entry("shell.palette", icons::search, "Cari menu", "Ctrl+K", [] { spawn(showCommandPalette()); }),
+         entry("shell.help", icons::keyboard.outlined(), "Shortcut", "?", [] { spawn(showShortcutHelp()); })});
 }
 
 } // namespace dg

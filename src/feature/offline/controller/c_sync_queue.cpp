@@ -14,9 +14,9 @@ void CSyncQueue::onInit()
     // The banner's button and the worker's own timer send sales too, and the rows must not say otherwise.
     syncRuns_ = worker_->syncing.listen([this] {
         if (!worker_->syncing())
-            load();
+            spawn(load());
     });
-    load();
+    spawn(load());
 }
 
 Task<> CSyncQueue::load()

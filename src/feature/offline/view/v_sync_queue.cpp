@@ -33,7 +33,7 @@ QWidget* warnings(const Queue& c)
                      .subtitleLines = 0});
     };
     return column({.gap = 8}, {WSectionHeader("Peringatan sinkron (" + QString::number(unseen) + " baru)",
-                                              "Tandai dibaca", [c] { c->markReviewed(); }),
+                                              "Tandai dibaca", [c] { spawn(c->markReviewed()); }),
                                WPanel({.padding = {0, 4}}, column({}, divided(each(c->conflicts(), warning))))});
 }
 
@@ -42,7 +42,7 @@ QWidget* head(const Queue& c)
     const auto hasFailed = [c] { return std::ranges::count(c->rows(), OutboxStatus::failed, &OutboxRow::status) > 0; };
     const auto retryAll = [c] {
         return outlinedButton(
-            {.label = "Kirim ulang semua yang gagal", .icon = icons::refresh, .onTap = [c] { c->retry(); }});
+            {.label = "Kirim ulang semua yang gagal", .icon = icons::refresh, .onTap = [c] { spawn(c->retry()); }});
     };
     const auto nothingQueued = [] {
         return padded({0, 48}, WEmptyState({.icon = icons::cloudDone.outlined(),
@@ -75,12 +75,13 @@ QWidget* saleCard(const Queue& c, const OutboxRow& sale)
     if (sale.lastError && OutboxStatus::isUnsent(sale.status))
         details << *sale.lastError;
 
-    auto* retry = sale.status == OutboxStatus::failed ? iconButton({.icon = icons::refresh,
-                                                                    .toolTip = "Kirim ulang",
-                                                                    .onTap = [c, id = sale.clientId] { c->retry(id); }})
-                                                      : nullptr;
+    auto* retry = sale.status == OutboxStatus::failed
+                      ? iconButton({.icon = icons::refresh,
+                                    .toolTip = "Kirim ulang",
+                                    .onTap = [c, id = sale.clientId] { spawn(c->retry(id)); }})
+                      : nullptr;
     auto* reprint = iconButton(
-        {.icon = icons::print.outlined(), .toolTip = "Cetak ulang", .onTap = [c, sale] { c->reprint(sale); }});
+        {.icon = icons::print.outlined(), .toolTip = "Cetak ulang", .onTap = [c, sale] { spawn(c->reprint(sale)); }});
     auto* texts =
         column({.gap = 4},
                {row({.gap = 8}, {expanded(text(sale.offlineNo, {.size = 15, .weight = 700, .maxLines = 1})),
@@ -100,10 +101,11 @@ QWidget* VSyncQueue::build()
              state, [c](int index) { return saleCard(c, c->rows()[std::size_t(index)]); });
     return page(
         {.title = "Antrean Offline",
-         .actions = {iconButton({.icon = icons::sync, .toolTip = "Sinkron sekarang", .onTap = [c] { c->syncNow(); }}),
+         .actions = {iconButton(
+                         {.icon = icons::sync, .toolTip = "Sinkron sekarang", .onTap = [c] { spawn(c->syncNow()); }}),
                      iconButton({.icon = icons::download.outlined(),
                                  .toolTip = "Ekspor cadangan",
-                                 .onTap = [c] { askAndExport(c); }})}},
+                                 .onTap = [c] { spawn(askAndExport(c)); }})}},
         column({}, {WOfflineBanner(), expanded(sales)}));
 }
 

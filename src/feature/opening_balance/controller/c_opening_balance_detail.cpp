@@ -10,7 +10,7 @@ void COpeningBalanceDetail::onInit()
         route()->close(changed_);
         return false;
     };
-    load();
+    spawn(load());
 }
 
 Task<> COpeningBalanceDetail::load()
@@ -25,7 +25,7 @@ Task<> COpeningBalanceDetail::edit()
         if (const auto self = detail.lock()) {
             self->noteChange();
             if (self->route()->isOpen())
-                self->load();
+                spawn(self->load());
         }
     };
     if (co_await OpeningBalanceRoute::toForm(

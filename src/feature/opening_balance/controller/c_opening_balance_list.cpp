@@ -18,7 +18,7 @@ void COpeningBalanceList::changeKind(OpeningKind chosen)
     // At once, or what customers owe would stand under the heading of what the shop owes.
     summary = OpeningSummaryModel();
     items = std::vector<OpeningBalanceModel>();
-    refreshList();
+    spawn(refreshList());
 }
 
 void COpeningBalanceList::changeStatus(OpeningStatusFilter chosen)
@@ -26,12 +26,12 @@ void COpeningBalanceList::changeStatus(OpeningStatusFilter chosen)
     if (chosen == statusFilter())
         return;
     statusFilter = chosen;
-    refreshList();
+    spawn(refreshList());
 }
 
 void COpeningBalanceList::onSearch()
 {
-    refreshList();
+    spawn(refreshList());
 }
 
 Task<> COpeningBalanceList::onAdd()
@@ -39,13 +39,13 @@ Task<> COpeningBalanceList::onAdd()
     if (co_await OpeningBalanceRoute::toForm(
             {.kind = kind(), .contact = contact, .savedAfterLeaving = reloadWhenSaved()})
         && access->view)
-        refreshList();
+        co_await refreshList();
 }
 
 Task<> COpeningBalanceList::onOpen(QString id)
 {
     if (co_await OpeningBalanceRoute::toDetail({std::move(id), access(), reloadWhenSaved()}))
-        refreshList();
+        co_await refreshList();
 }
 
 OpeningBalanceQuery COpeningBalanceList::query() const

@@ -11,7 +11,7 @@ class COpeningBalanceList final : public PagedList<OpeningBalanceModel, OpeningB
 public:
     explicit COpeningBalanceList(const OpeningListArgs& args) : contact(args.contact), kind(args.kind) {}
 
-    void onInit() override { loadAccess(); }
+    void onInit() override { spawn(loadAccess()); }
     /// The list is asked for only with the right to view it.
     Task<> loadAccess();
     void changeKind(OpeningKind chosen);

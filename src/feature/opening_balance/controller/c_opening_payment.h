@@ -24,7 +24,7 @@ public:
 
     COpeningPayment(const OpeningBalanceModel& openingBalance, MethodLoader loadMethods);
 
-    void onInit() override { offerMethods(); }
+    void onInit() override { spawn(offerMethods()); }
     std::optional<QString> validateAmount(const QString& text) const;
     void onSubmit();
 

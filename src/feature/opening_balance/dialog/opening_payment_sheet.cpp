@@ -47,7 +47,7 @@ QWidget* paymentForm(const PaymentController& c, const OpeningBalanceModel& reco
     auto* date = pickerField({.label = "Tanggal bayar",
                               .value = [c] { return Formatter::date(c->paymentDate()); },
                               .icon = icons::calendarMonth.outlined(),
-                              .onTap = [c] { pickDate(c); }});
+                              .onTap = [c] { spawn(pickDate(c)); }});
     auto* note =
         textField(c->noteText, {.id = "opening-pay-note", .label = "Catatan", .hint = "Opsional", .maxLength = 255});
     auto* submit =

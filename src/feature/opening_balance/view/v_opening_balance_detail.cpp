@@ -73,7 +73,7 @@ Task<> confirmRemove(DetailController c)
                             + Formatter::currency(record.amount) + " akan dihapus.";
     if (co_await showConfirmDialog(
             {.title = "Hapus saldo awal?", .message = message, .confirmId = "opening-delete-confirm"}))
-        c->remove();
+        co_await c->remove();
 }
 
 Task<> confirmVoid(DetailController c)
@@ -92,13 +92,13 @@ Task<> confirmVoid(DetailController c)
                                     .cancel = "Kembali",
                                     .confirm = "Batalkan",
                                     .confirmId = "opening-void-confirm"}))
-        c->voidBalance(c->reasonText());
+        co_await c->voidBalance(c->reasonText());
 }
 
 Task<> takePayment(DetailController c)
 {
     if (const auto payment = co_await showOpeningPaymentSheet(c->record(), [c] { return c->paymentMethods(); }))
-        c->pay(*payment);
+        co_await c->pay(*payment);
 }
 
 QWidget* bottomActions(const DetailController& c)
@@ -108,25 +108,25 @@ QWidget* bottomActions(const DetailController& c)
     const auto isIdle = [c] { return !c->busy(); };
     Children minor;
     if (c->mayEdit())
-        minor.push_back(
-            outlinedButton({.id = "opening-edit", .label = "Ubah", .onTap = [c] { c->edit(); }, .enabled = isIdle}));
+        minor.push_back(outlinedButton(
+            {.id = "opening-edit", .label = "Ubah", .onTap = [c] { spawn(c->edit()); }, .enabled = isIdle}));
     if (c->mayRemove())
         minor.push_back(outlinedButton({.id = "opening-delete",
                                         .label = "Hapus",
-                                        .onTap = [c] { confirmRemove(c); },
+                                        .onTap = [c] { spawn(confirmRemove(c)); },
                                         .enabled = isIdle,
                                         .color = colors::danger}));
     if (c->mayVoid())
         minor.push_back(outlinedButton({.id = "opening-void",
                                         .label = "Batalkan",
-                                        .onTap = [c] { confirmVoid(c); },
+                                        .onTap = [c] { spawn(confirmVoid(c)); },
                                         .enabled = isIdle,
                                         .color = colors::danger}));
 
     const QString payLabel = wordsFor(c->record().kind).pay + " · sisa " + Formatter::currency(c->record().due);
     auto* pay = c->mayPay() ? deliberate(filledButton({.id = "opening-pay",
                                                        .label = payLabel,
-                                                       .onTap = [c] { takePayment(c); },
+                                                       .onTap = [c] { spawn(takePayment(c)); },
                                                        .enabled = isIdle,
                                                        .height = 52}))
                             : nullptr;
@@ -144,9 +144,9 @@ QWidget* VOpeningBalanceDetail::build()
     };
     const auto waiting = [c] {
         const QString message = c->status->message();
-        return c->status->isPending()
-                   ? spinner()
-                   : failurePlaceholder(message.isEmpty() ? "Saldo awal tidak ditemukan" : message, [c] { c->load(); });
+        return c->status->isPending() ? spinner()
+                                      : failurePlaceholder(message.isEmpty() ? "Saldo awal tidak ditemukan" : message,
+                                                           [c] { spawn(c->load()); });
     };
     return page({.title = "Rincian saldo awal", .bottomBar = dynamic([c] { return bottomActions(c); })},
                 when([c] { return c->data->has_value(); }, loaded, [=] { return dynamic(waiting); }));

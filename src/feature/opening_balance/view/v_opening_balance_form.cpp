@@ -62,7 +62,7 @@ QWidget* contactField(const FormController& c)
          .value =
              [c] { return c->contact() ? dotted({c->contact()->name, c->contact()->phone.value_or("")}) : QString(); },
          .trailing = c->contactFixed ? Icon() : icons::expandMore,
-         .onTap = c->contactFixed ? Action() : [c] { pickContact(c); },
+         .onTap = c->contactFixed ? Action() : [c] { spawn(pickContact(c)); },
          .error = [c] { return c->submitted() ? c->contactError() : c->refusal("contact_id"); }});
 }
 
@@ -98,13 +98,13 @@ QWidget* fields(const FormController& c)
                                      .label = words.dateLabel,
                                      .hint = "Hari ini",
                                      .helper = "Kapan bon/hutang itu terjadi. Boleh dikosongkan.",
-                                     .onTap = [c] { pickDate(c); },
+                                     .onTap = [c] { spawn(pickDate(c)); },
                                      .error = refusalOf("date")});
     auto* dueDate = dateField(c->dueDate, {.id = "opening-form-due",
                                            .label = "Jatuh tempo",
                                            .hint = "Tidak ada",
                                            .helper = "Opsional.",
-                                           .onTap = [c] { pickDueDate(c); },
+                                           .onTap = [c] { spawn(pickDueDate(c)); },
                                            .error = [c] { return c->dueDateError(); }});
     auto* oldRef = textField(c->oldRefText, {.id = "opening-form-old-ref",
                                              .label = "No. nota lama",
@@ -130,7 +130,7 @@ QWidget* VOpeningBalanceForm::build()
     const auto c = putOwn<COpeningBalanceForm>(route()->argument<OpeningFormArgs>().value_or(OpeningFormArgs()));
     auto* save = WButton({.id = "opening-form-save",
                           .label = "Simpan",
-                          .onTap = [c] { c->save(); },
+                          .onTap = [c] { spawn(c->save()); },
                           .loading = whileLoading(c->status)});
     return page({.title = c->isEditing() ? "Ubah saldo awal" : wordsFor(c->kind).add,
                  .bottomBar = actionBar(maxWidth(contentWidth, save))},

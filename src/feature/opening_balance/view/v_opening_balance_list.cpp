@@ -99,7 +99,7 @@ QWidget* body(const ListController& c)
                                     .padding = {16, 4, 16, clearOfFab.bottom()},
                                     .maxWidth = contentWidth - 32};
     return new HeaderAndList(header(c), WPagedList(c, options, [c](const OpeningBalanceModel& record) {
-                                 return WOpeningCard(record, [c, id = record.id] { c->onOpen(id); });
+                                 return WOpeningCard(record, [c, id = record.id] { spawn(c->onOpen(id)); });
                              }));
 }
 
@@ -111,11 +111,11 @@ QWidget* VOpeningBalanceList::build()
     const QString title = c->contact ? wordsFor(c->kind()).listTitle + " · " + c->contact->name : "Bon & Hutang Lama";
     auto* add = dynamic([c] {
         return c->access->create
-                   ? fab({.id = "opening-add", .label = wordsFor(c->kind()).add, .onTap = [c] { c->onAdd(); }})
+                   ? fab({.id = "opening-add", .label = wordsFor(c->kind()).add, .onTap = [c] { spawn(c->onAdd()); }})
                    : nullptr;
     });
     return page({.title = title, .fab = add},
-                whenLoaded(c->accessStatus, [c] { c->loadAccess(); }, [c] { return body(c); }));
+                whenLoaded(c->accessStatus, [c] { spawn(c->loadAccess()); }, [c] { return body(c); }));
 }
 
 } // namespace dg

@@ -4,7 +4,7 @@ namespace dg {
 
 void COpnameSearch::onChanged()
 {
-    debounce_.start(350ms, [this] { searchNow(); });
+    debounce_.start(350ms, [this] { spawn(searchNow()); });
 }
 
 void COpnameSearch::clear()

@@ -14,7 +14,7 @@ public:
 
     explicit COpnameSearch(Search search) : search_(std::move(search)) {}
 
-    void onInit() override { searchNow(); }
+    void onInit() override { spawn(searchNow()); }
     void onClose() override { debounce_.stop(); }
     void onChanged();
     void clear();

@@ -113,10 +113,10 @@ QWidget* reviewCard(const EnOpnameItem& line)
 
 QWidget* opnameChooseStep(const Wizard& c)
 {
-    const auto search = [c] { searchAndAdd(c); };
+    const auto search = [c] { spawn(searchAndAdd(c)); };
     auto* searchBox = pickerField(
         {.id = "opname.search", .hint = "Cari produk", .icon = icons::search, .trailing = {}, .onTap = search});
-    auto* scan = pressable({.onTap = [c] { c->scanAndAdd(); }, .toolTip = "Scan barcode"},
+    auto* scan = pressable({.onTap = [c] { spawn(c->scanAndAdd()); }, .toolTip = "Scan barcode"},
                            {.color = colors::primary, .radius = 10, .width = 48, .height = 48},
                            icon(icons::qrCodeScanner, 24, colors::white));
     const auto empty = [search] {

@@ -44,8 +44,8 @@ QWidget* buttons(const Wizard& c)
     auto* forward =
         when([c] { return c->step() == COpnameStockMain::lastStep; },
              [c] {
-                 return deliberate(
-                     WButton({.label = "Proses", .onTap = [c] { c->process(); }, .loading = whileLoading(c->status)}));
+                 return deliberate(WButton(
+                     {.label = "Proses", .onTap = [c] { spawn(c->process()); }, .loading = whileLoading(c->status)}));
              },
              [c] { return WButton({.label = "Selanjutnya", .onTap = [c] { c->next(); }}); });
     return actionBar(maxWidth(

@@ -43,7 +43,7 @@ QWidget* searchBar(const SearchController& c)
                                          .height = 44,
                                          .bare = true,
                                          .onChanged = [c](const QString&) { c->onChanged(); },
-                                         .onSubmit = [c](const QString&) { c->searchNow(); }});
+                                         .onSubmit = [c](const QString&) { spawn(c->searchNow()); }});
     auto* close = iconButton(
         {.icon = icons::close, .toolTip = "Tutup", .onTap = [c] { c->route()->close(); }, .color = colors::ink});
     return box(
@@ -63,7 +63,7 @@ QWidget* nothingToShow(const SearchController& c)
                             .title = "Produk gagal dimuat",
                             .message = c->status->message(),
                             .actionLabel = "Coba lagi",
-                            .onAction = [c] { c->searchNow(); },
+                            .onAction = [c] { spawn(c->searchNow()); },
                             .tone = WTone::warning});
     }
     return WEmptyState(

@@ -10,7 +10,7 @@ namespace dg {
 /// The support chat number that the service gives, and the way to it.
 class CHelp final : public ScreenController {
 public:
-    void onInit() override { load(); }
+    void onInit() override { spawn(load()); }
     Task<> load();
     Task<> openWhatsapp();
     static std::optional<QUrl> whatsappUri(const std::optional<QString>& number);

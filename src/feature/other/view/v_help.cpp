@@ -15,7 +15,7 @@ QWidget* helpContent(const std::shared_ptr<CHelp>& c)
         return WPlaceholder(
             {.message = "Kontak bantuan belum tersedia. Hubungi admin toko Anda.", .icon = icons::supportAgent});
     auto* chat = WPanel(
-        {.id = "help.whatsapp", .padding = {16, 12}, .onTap = [c] { c->openWhatsapp(); }},
+        {.id = "help.whatsapp", .padding = {16, 12}, .onTap = [c] { spawn(c->openWhatsapp()); }},
         row({.gap = 14},
             {WIconBadge(icons::chat.outlined(), WTone::success, 40),
              expanded(column({.gap = 2}, {text("WhatsApp - Bantuan", {.weight = 700}), caption(*c->contact(), 1)})),
@@ -35,7 +35,8 @@ QWidget* helpContent(const std::shared_ptr<CHelp>& c)
 QWidget* VHelp::build()
 {
     const auto c = putOnce<CHelp>();
-    auto* body = whenLoaded(c->status, [c] { c->load(); }, [c] { return dynamic([c] { return helpContent(c); }); });
+    auto* body =
+        whenLoaded(c->status, [c] { spawn(c->load()); }, [c] { return dynamic([c] { return helpContent(c); }); });
     return page({.title = "Bantuan"}, body);
 }
 

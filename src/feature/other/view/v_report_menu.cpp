@@ -48,7 +48,7 @@ const std::vector<Group>& groups()
 QWidget* reportTile(const Entry& entry)
 {
     return WPanel(
-        {.padding = {14, 12}, .onTap = [onTap = entry.onTap] { onTap(); }},
+        {.padding = {14, 12}, .onTap = [onTap = entry.onTap] { spawn(onTap()); }},
         row({.gap = 12},
             {WIconBadge(entry.icon, entry.tone, 40),
              expanded(column({.gap = 2}, {text(entry.title, {.size = 15, .weight = 700}), caption(entry.subtitle, 1)})),
@@ -64,7 +64,7 @@ QWidget* analyticsCard()
                                            "layar.",
                                            {.size = 13, .color = rgb(0xFFFFFF, 0xD9)})});
     return pressable(
-        {.id = "reportMenu.analytics", .onTap = [] { ReportRoute::toAnalytics(); }}, BoxStyle{.radius = 16},
+        {.id = "reportMenu.analytics", .onTap = [] { spawn(ReportRoute::toAnalytics()); }}, BoxStyle{.radius = 16},
         WBrandBlock(16, 16, row({.gap = 14}, {badge, expanded(words), icon(icons::chevronRight, 24, colors::white)})));
 }
 

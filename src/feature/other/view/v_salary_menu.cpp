@@ -9,8 +9,9 @@ using namespace ui;
 
 QWidget* VSalaryMenu::build()
 {
-    return WMenuPage("Gaji dan Kasbon", {{"Gaji Pegawai", icons::payments.outlined(), [] { SalaryRoute::toList(); }},
-                                         {"Kasbon", icons::requestQuote.outlined(), [] { SalaryRoute::toKasbon(); }}});
+    return WMenuPage("Gaji dan Kasbon",
+                     {{"Gaji Pegawai", icons::payments.outlined(), [] { spawn(SalaryRoute::toList()); }},
+                      {"Kasbon", icons::requestQuote.outlined(), [] { spawn(SalaryRoute::toKasbon()); }}});
 }
 
 } // namespace dg

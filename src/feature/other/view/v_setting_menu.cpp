@@ -10,8 +10,9 @@ using namespace ui;
 
 QWidget* VSettingMenu::build()
 {
-    return WMenuPage("Pengaturan", {{"Perangkat", icons::print.outlined(), [] { DeviceRoute::toList(); }},
-                                    {"Struk Belanja", icons::receipt.outlined(), [] { StrukRoute::toSetting(); }}});
+    return WMenuPage("Pengaturan",
+                     {{"Perangkat", icons::print.outlined(), [] { spawn(DeviceRoute::toList()); }},
+                      {"Struk Belanja", icons::receipt.outlined(), [] { spawn(StrukRoute::toSetting()); }}});
 }
 
 } // namespace dg

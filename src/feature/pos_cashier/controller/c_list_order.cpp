@@ -17,7 +17,7 @@ std::shared_ptr<CPosCashier> CListOrder::oCashier() const
 void CListOrder::onSearch()
 {
     submitted_ = search.trimmed();
-    refreshList();
+    spawn(refreshList());
 }
 
 Task<PageResult<BillModel>> CListOrder::fetchPage(QString ref, int page)

@@ -13,7 +13,7 @@ class CListOrder final : public PagedList<BillModel, QString> {
 public:
     explicit CListOrder(std::shared_ptr<RPos> rPos = {}, std::shared_ptr<CPosCashier> cashier = {});
 
-    void onInit() override { refreshList(); }
+    void onInit() override { spawn(refreshList()); }
     void onSearch();
     /// A later call takes the page over: the answer for an earlier id is dropped.
     Task<> loadDetail(QString id);

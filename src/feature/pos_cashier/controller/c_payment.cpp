@@ -71,7 +71,7 @@ void CPayment::onInit()
     takeKeptChoice();
     // The cart may still be coming back from the disk, with its attempt.
     restored_ = oCashier->restored.listen([this] { takeKeptChoice(); });
-    load();
+    spawn(load());
 }
 
 void CPayment::takeKeptChoice()
@@ -163,10 +163,10 @@ void CPayment::schedule()
         return;
     feeStatus = Status::loading();
     if (debounce_ == Duration::zero()) {
-        refreshFee();
+        spawn(refreshFee());
         return;
     }
-    feeTimer_.start(debounce_, [this] { refreshFee(); });
+    feeTimer_.start(debounce_, [this] { spawn(refreshFee()); });
 }
 
 Task<> CPayment::refreshFee()
@@ -304,7 +304,7 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
         SaleResult sale = std::move(*answer);
         result = sale;
         payStatus = Status::success(sale.message);
-        oCashier->finishSale();
+        spawn(oCashier->finishSale());
         refreshCatalog();
         co_return sale;
     }
@@ -433,9 +433,9 @@ SaleResult CPayment::storedAs(const Tap& tap, OutboxRow row, const QString& mess
     SaleResult sale{.message = message};
     result = sale;
     payStatus = Status::success(message);
-    oCashier->finishSale();
+    spawn(oCashier->finishSale());
     if (worker_)
-        worker_->poke();
+        spawn(worker_->poke());
     return sale;
 }
 
@@ -458,7 +458,7 @@ void CPayment::refreshCatalog()
 {
     const auto storeId = main_->storeId();
     if (const auto catalog = tryFind<OfflineCatalog>(); storeId && catalog)
-        attempt(catalog->refresh(*storeId));
+        spawn(attempt(catalog->refresh(*storeId)));
 }
 
 } // namespace dg

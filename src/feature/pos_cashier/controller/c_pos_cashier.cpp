@@ -92,8 +92,8 @@ void CPosCashier::onInit()
                                                 &voucherCode, &exchanges, &declined})
         workers_.push_back(value->listen(changed));
     catalogue->onInit();
-    loadHoldCount();
-    start();
+    spawn(loadHoldCount());
+    spawn(start());
 }
 
 void CPosCashier::onClose()
@@ -115,7 +115,7 @@ void CPosCashier::onCheckoutChanged()
 {
     schedulePreview();
     if (!quiet_)
-        saveLocalCart();
+        spawn(saveLocalCart());
 }
 
 void CPosCashier::resetSwitches()
@@ -420,7 +420,7 @@ Task<> CPosCashier::restoreLocalCart()
     if (!reading->whole) {
         pendingSale.reset();
         holdKey.reset();
-        deleteLocalCart();
+        spawn(deleteLocalCart());
         co_return;
     }
     // Before the cart, whose change saves it again: the attempts must stay in what is saved.
@@ -556,13 +556,13 @@ void CPosCashier::schedulePreview()
 {
     previewTimer_.stop();
     if (previewDebounce_ == Duration::zero()) {
-        refreshPreview();
+        spawn(refreshPreview());
         return;
     }
     previews_.supersede();
     if (!cart().empty())
         previewStatus = Status::loading();
-    previewTimer_.start(previewDebounce_, [this] { refreshPreview(); });
+    previewTimer_.start(previewDebounce_, [this] { spawn(refreshPreview()); });
 }
 
 Task<> CPosCashier::refreshPreview()
@@ -649,7 +649,7 @@ Task<bool> CPosCashier::saveHold()
     }
     holdStatus = Status::success(answer->message);
     WSnackBar::show(answer->message.value_or("Pesanan disimpan"), WSnackBarType::success);
-    clearCart();
+    spawn(clearCart());
     co_await loadHoldCount();
     co_return true;
 }
@@ -664,7 +664,7 @@ Task<bool> CPosCashier::restoreBill(BillDetailResponseModel detail, bool replace
         co_return false;
     }
     const QString billId = *header.id;
-    clearCart();
+    spawn(clearCart());
     {
         const QuietEdits quiet(quiet_);
         parentBillId = billId;
@@ -704,7 +704,7 @@ Task<bool> CPosCashier::restoreBill(BillDetailResponseModel detail, bool replace
     co_return true;
 }
 
-void CPosCashier::clearCart()
+Task<> CPosCashier::clearCart()
 {
     {
         const QuietEdits quiet(quiet_);
@@ -723,13 +723,14 @@ void CPosCashier::clearCart()
     }
     pendingSale.reset();
     holdKey.reset();
-    deleteLocalCart();
+    return deleteLocalCart();
 }
 
-void CPosCashier::finishSale()
+Task<> CPosCashier::finishSale()
 {
-    clearCart();
-    loadHoldCount();
+    auto saved = clearCart();
+    spawn(loadHoldCount());
+    return saved;
 }
 
 Task<> CPosCashier::loadHoldCount()

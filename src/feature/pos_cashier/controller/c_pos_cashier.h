@@ -45,8 +45,9 @@ public:
     {
         catalogue->onSelectCategories(std::move(category));
     }
-    void onSubmitSearch(QString text) { catalogue->onSubmitSearch(std::move(text)); }
-    void clearSearch() { catalogue->clearSearch(); }
+    /// Ends with the search that it starts.
+    Task<> onSubmitSearch(QString text) { return catalogue->onSubmitSearch(std::move(text)); }
+    Task<> clearSearch() { return catalogue->clearSearch(); }
     Task<> onSearch(QString text) { return catalogue->onSearch(std::move(text)); }
     Task<> refreshList() { return catalogue->refreshList(); }
     Task<> loadMore() { return catalogue->loadMore(); }
@@ -107,8 +108,9 @@ public:
     // Held orders and the end of a sale.
     Task<bool> saveHold();
     Task<bool> restoreBill(BillDetailResponseModel detail, bool replace = false);
-    void clearCart();
-    void finishSale();
+    /// Ends once the saved cart is deleted as well.
+    Task<> clearCart();
+    Task<> finishSale();
     /// Saves the cart with its unanswered attempts, and ends when it is on the disk.
     Task<> keepAttempts();
     enum class Attempt { sale, hold };

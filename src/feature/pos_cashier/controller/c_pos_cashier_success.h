@@ -12,7 +12,7 @@ public:
     /// Without arguments it takes those of its route.
     explicit CPosCashierSuccess(std::optional<PosSuccessArgs> args = {});
 
-    void onInit() override { autoPrint(); }
+    void onInit() override { spawn(autoPrint()); }
 
     Task<> autoPrint();
     Task<bool> printReceipt();

@@ -6,8 +6,8 @@ CPosCatalogue::CPosCatalogue(std::shared_ptr<RPos> rPos) : PagedList(20), rPos(s
 
 void CPosCatalogue::onInit()
 {
-    loadCategories();
-    refreshList();
+    spawn(loadCategories());
+    spawn(refreshList());
 }
 
 ProductPageQuery CPosCatalogue::query() const
@@ -36,15 +36,15 @@ Task<> CPosCatalogue::loadCategories()
 void CPosCatalogue::onSelectCategories(std::optional<CategoriesModel> category)
 {
     selectedCategory = std::move(category);
-    refreshList();
+    spawn(refreshList());
 }
 
-void CPosCatalogue::onSubmitSearch(QString text)
+Task<> CPosCatalogue::onSubmitSearch(QString text)
 {
     searchController = text.trimmed();
     keyword = text.trimmed();
     suggestions = std::vector<SuggestionModel>();
-    refreshList();
+    return refreshList();
 }
 
 Task<> CPosCatalogue::onSearch(QString text)

@@ -25,8 +25,9 @@ public:
 
     Task<> loadCategories();
     void onSelectCategories(std::optional<CategoriesModel> category);
-    void onSubmitSearch(QString text);
-    void clearSearch() { onSubmitSearch(QString()); }
+    /// Ends with the search that it starts.
+    Task<> onSubmitSearch(QString text);
+    Task<> clearSearch() { return onSubmitSearch(QString()); }
     Task<> onSearch(QString text);
 
     Observable<QString> keyword;

@@ -51,16 +51,16 @@ public:
 
     QWidget* build() override
     {
-        const auto send = [this](const QString&) { apply(); };
-        return column(
-            {.gap = 16},
-            {textField(text_, {.id = "checkout.entry",
-                               .label = label_,
-                               .autofocus = true,
-                               .digitsOnly = digitsOnly_,
-                               .onSubmit = send}),
-             filledButton(
-                 {.id = "checkout.apply", .label = "Terapkan", .onTap = [this] { apply(); }, .loading = busy_})});
+        const auto send = [this](const QString&) { spawn(apply()); };
+        return column({.gap = 16}, {textField(text_, {.id = "checkout.entry",
+                                                      .label = label_,
+                                                      .autofocus = true,
+                                                      .digitsOnly = digitsOnly_,
+                                                      .onSubmit = send}),
+                                    filledButton({.id = "checkout.apply",
+                                                  .label = "Terapkan",
+                                                  .onTap = [this] { spawn(apply()); },
+                                                  .loading = busy_})});
     }
 
 private:
@@ -96,7 +96,7 @@ public:
     CustomerPicker(std::shared_ptr<CPosCashier> cashier, RouteRef sheet)
         : cashier_(std::move(cashier)), sheet_(std::move(sheet))
     {
-        search(QString());
+        spawn(search(QString()));
     }
 
     QWidget* build() override
@@ -104,7 +104,7 @@ public:
         auto* field = searchField(query_, {.id = "customerPicker.search",
                                            .hint = "Cari nama pelanggan",
                                            .autofocus = true,
-                                           .onChanged = [this](const QString& typed) { search(typed); }});
+                                           .onChanged = [this](const QString& typed) { spawn(search(typed)); }});
         auto* results = dynamic([this] {
             Children rows;
             for (const CustomerModel& customer : found_()) {
@@ -175,7 +175,7 @@ Task<> DCheckoutOptions::voucher(std::shared_ptr<CPosCashier> cashier)
 
 Task<> DCheckoutOptions::points(std::shared_ptr<CPosCashier> cashier)
 {
-    cashier->loadExchangeItems();
+    spawn(cashier->loadExchangeItems());
     return openSheet("checkout.points", "Tukar poin (" + pointsOf(cashier) + " poin)", [cashier](const RouteRef&) {
         return dynamic([cashier] {
             const auto& items = cashier->exchangeItems();
@@ -204,7 +204,7 @@ Task<> DCheckoutOptions::points(std::shared_ptr<CPosCashier> cashier)
 
 Task<> DCheckoutOptions::discount(std::shared_ptr<CPosCashier> cashier)
 {
-    cashier->loadDiscounts();
+    spawn(cashier->loadDiscounts());
     return openSheet("checkout.discount", "Diskon manual", [cashier](const RouteRef& route) {
         return dynamic([cashier, route] {
             Children rows{radioTile({.title = "Tanpa diskon",
@@ -298,7 +298,7 @@ Task<> WOtherCosts::show(std::shared_ptr<CPosCashier> cashier)
                 return cashier->shipping() == "0" ? QString("Tambah biaya ongkos kirim")
                                                   : Formatter::currency(cashier->shipping());
             },
-            nullptr, [cashier] { DCheckoutOptions::shipping(cashier); });
+            nullptr, [cashier] { spawn(DCheckoutOptions::shipping(cashier)); });
         auto* additional =
             when([cashier] { return !cashier->additionalCosts().empty(); },
                  [cashier] {
@@ -308,7 +308,7 @@ Task<> WOtherCosts::show(std::shared_ptr<CPosCashier> cashier)
                              const auto& chosen = cashier->additional();
                              return chosen && chosen->name ? *chosen->name : QString("Pilih biaya tambahan");
                          },
-                         nullptr, [cashier] { DCheckoutOptions::additional(cashier); });
+                         nullptr, [cashier] { spawn(DCheckoutOptions::additional(cashier)); });
                  });
         return column(
             {.gap = 12, .padding = {0, 16, 0, 0}},
@@ -345,7 +345,7 @@ QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier, bool inse
                 names << entry.name.value_or(entry.id);
             return names.isEmpty() ? "Tukar Poin · " + pointsOf(c) : names.join(", ");
         },
-        [c] { return !c->exchanges().empty(); }, [c] { DCheckoutOptions::points(c); }, nullptr);
+        [c] { return !c->exchanges().empty(); }, [c] { spawn(DCheckoutOptions::points(c)); }, nullptr);
     auto* clearVoucher = when(
         [c] { return c->voucherCode().has_value(); },
         [c] {
@@ -356,7 +356,7 @@ QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier, bool inse
         });
     auto* voucher = button(
         icons::confirmationNumber.outlined(), [c] { return c->voucherCode().value_or("Pakai Voucher"); },
-        [c] { return c->voucherCode().has_value(); }, [c] { DCheckoutOptions::voucher(c); }, clearVoucher);
+        [c] { return c->voucherCode().has_value(); }, [c] { spawn(DCheckoutOptions::voucher(c)); }, clearVoucher);
     return row({.gap = 8, .padding = {inset ? 12 : 0, 8}}, {expanded(points), expanded(voucher)});
 }
 

@@ -92,13 +92,13 @@ QWidget* detailBody(const std::shared_ptr<CListOrder>& c, const RouteRef& page)
         {.padding = 16}, maxWidth(720, column({.gap = 12}, {WSection("", infos), WSection("Data Produk", rows)})));
     auto* remove = outlinedButton({.id = "orderDetail.remove",
                                    .label = "Hapus Pesanan",
-                                   .onTap = [c, page] { removeOrder(c, page); },
+                                   .onTap = [c, page] { spawn(removeOrder(c, page)); },
                                    .enabled = [c] { return !c->deleteStatus->isLoading(); },
                                    .color = colors::danger,
                                    .fitLabel = true});
     auto* resume = filledButton({.id = "orderDetail.continue",
                                  .label = "Lanjutkan Pesanan",
-                                 .onTap = [c] { continueOrder(c); },
+                                 .onTap = [c] { spawn(continueOrder(c)); },
                                  .fitLabel = true});
     auto* actions = row({.gap = 12}, {expanded(remove), expanded(resume)});
     // The bar spans the window, as on the payment page; only its buttons keep to the body's width.
@@ -113,7 +113,7 @@ QWidget* VPosCashierListOrder::build()
     const bool existed = findController<CListOrder>() != nullptr;
     const auto c = putOnce<CListOrder>();
     if (existed)
-        c->refreshList();
+        spawn(c->refreshList());
     auto* search = searchField(
         c->search,
         {.id = "listOrder.search", .hint = "Cari nomor pesanan", .onSubmit = [c](const QString&) { c->onSearch(); }});
@@ -127,7 +127,7 @@ QWidget* VPosCashierOrderDetail::build()
 {
     const auto c = putOnce<CListOrder>();
     const QString id = route()->argument<QString>().value_or(QString());
-    c->loadDetail(id);
+    spawn(c->loadDetail(id));
     const RouteRef self = route();
     auto* body = dynamic([c, id, self]() -> QWidget* {
         if (c->detailStatus->isLoading())
@@ -135,7 +135,7 @@ QWidget* VPosCashierOrderDetail::build()
         if (!c->detail() || c->detailId != id) {
             const QString message = c->detailStatus->message();
             return centered(WPlaceholder({.message = message.isEmpty() ? QString("Pesanan tidak ditemukan") : message,
-                                          .onRetry = [c, id] { c->loadDetail(id); }}));
+                                          .onRetry = [c, id] { spawn(c->loadDetail(id)); }}));
         }
         return detailBody(c, self);
     });

@@ -37,11 +37,12 @@ QWidget* filters(const std::shared_ptr<CPosCashier>& c)
         },
         boxContent);
     auto* clear = when(searching, [c] {
-        return iconButton({.icon = icons::close, .toolTip = "Hapus pencarian", .onTap = [c] { c->clearSearch(); }});
+        return iconButton(
+            {.icon = icons::close, .toolTip = "Hapus pencarian", .onTap = [c] { spawn(c->clearSearch()); }});
     });
     auto* scan = iconButton({.icon = icons::qrCodeScanner,
                              .toolTip = "Scan barcode",
-                             .onTap = [c] { c->onScanBarcode(); },
+                             .onTap = [c] { spawn(c->onScanBarcode()); },
                              .enabled = [c] { return !c->scanning(); },
                              .color = colors::primary});
     auto* chips = dynamic([c] {

@@ -53,7 +53,7 @@ QWidget* attemptNote(const Payment& c)
                                                         {.size = 13, .color = colors::danger}))}),
                                      aligned(Qt::AlignRight, outlinedButton({.id = "pay.sellAnew",
                                                                              .label = "Jual sebagai Transaksi Baru",
-                                                                             .onTap = [c] { c->sellAnew(); },
+                                                                             .onTap = [c] { spawn(c->sellAnew()); },
                                                                              .color = colors::danger}))}));
         if (c->keptChoice())
             return box({.color = colors::warningTint, .radius = 10, .padding = {12, 10}},
@@ -187,7 +187,8 @@ QWidget* body(const Payment& c)
         if (!c->methodsStatus->isError())
             return nullptr;
         const QString message = c->methodsStatus->message();
-        return WPlaceholder({.message = message.isEmpty() ? "Gagal memuat" : message, .onRetry = [c] { c->load(); }});
+        return WPlaceholder(
+            {.message = message.isEmpty() ? "Gagal memuat" : message, .onRetry = [c] { spawn(c->load()); }});
     });
     return column({.gap = 12},
                   {totalPanel(c), attemptNote(c), space(4), WSectionHeader("Pilih Metode Pembayaran"),
@@ -233,7 +234,7 @@ QWidget* VPosCashierPayment::build()
     const auto c = putOnce<CPayment>();
     // A sale that is on its way must end here: leaving would let it be paid again.
     route()->mayLeave = [c] { return !c->isPaying(); };
-    return page({.title = "Pembayaran", .bottomBar = bottomBar(c, [this, c] { pay(c); })},
+    return page({.title = "Pembayaran", .bottomBar = bottomBar(c, [this, c] { spawn(pay(c)); })},
                 scrollView({.padding = 16}, maxWidth(contentWidth, body(c))));
 }
 

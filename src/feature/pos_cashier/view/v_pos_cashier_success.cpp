@@ -107,7 +107,7 @@ QWidget* VPosCashierSuccess::build()
     auto* print = outlinedButton({.id = "success.print",
                                   .label = "Cetak Struk",
                                   .icon = icons::print.outlined(),
-                                  .onTap = [c] { c->printReceipt(); },
+                                  .onTap = [c] { spawn(c->printReceipt()); },
                                   .enabled = c->canPrint(),
                                   .loading = whileLoading(c->printStatus)});
     auto* next = autofocus(filledButton(

@@ -188,7 +188,7 @@ QWidget* posShiftSummary(Action onClosed)
 QWidget* VPosCashierSummary::build()
 {
     const auto c = putOnce<CShift>();
-    start(c);
+    spawn(start(c));
 
     const auto closingPanel = [this, c] {
         auto* field = textField(closingAmount_, {.id = "pos.closeShift.amount",
@@ -200,7 +200,7 @@ QWidget* VPosCashierSummary::build()
         auto* close = outlinedButton({.id = "pos.closeShift.submit",
                                       .label = "Tutup Kasir",
                                       .icon = icons::lock.outlined(),
-                                      .onTap = [this, c] { confirmClose(c); },
+                                      .onTap = [this, c] { spawn(confirmClose(c)); },
                                       .loading = whileLoading(c->sendStatus),
                                       .color = colors::danger});
         // Inset as the sections above it are, so that the page reads as one column.
@@ -263,7 +263,7 @@ QWidget* VPosCashierSummary::build()
             if (state == 1) {
                 const QString message = c->summaryStatus->message();
                 return WPlaceholder({.message = message.isEmpty() ? "Ringkasan belum tersedia" : message,
-                                     .onRetry = [c] { c->loadSummary(); }});
+                                     .onRetry = [c] { spawn(c->loadSummary()); }});
             }
             return loaded();
         });

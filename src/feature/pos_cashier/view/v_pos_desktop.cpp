@@ -83,42 +83,42 @@ QWidget* VPosDesktop::header()
 {
     const auto c = cashier_;
     auto* brand = text("Dagangora", {.size = 20, .weight = 800, .color = colors::white});
-    auto* tools =
-        keyed([this] { return shiftOpen(); },
-              [this, c](bool open) -> QWidget* {
-                  if (!open)
-                      return nullptr;
-                  auto* clear = when([this] { return !search_().isEmpty(); },
-                                     [this, c] {
-                                         return iconButton({.icon = icons::close,
-                                                            .toolTip = "Hapus pencarian",
-                                                            .onTap =
-                                                                [this, c] {
-                                                                    search_.clear();
-                                                                    c->clearSearch();
-                                                                },
-                                                            .size = 32});
-                                     },
-                                     [] { return padded({0, 0, 8, 0}, icon(icons::search, 20, colors::muted)); });
-                  auto* field = box(
-                      {.color = colors::white, .radius = 10, .padding = {12, 0, 4, 0}, .height = 42},
-                      row({}, {expanded(textField(search_, {.id = "posDesk.search",
-                                                            .hint = "Cari Produk... (F2)",
-                                                            .autofocus = true,
-                                                            .keepsFocus = true,
-                                                            .bare = true,
-                                                            .onChanged = [this](const QString& t) { onType(t); },
-                                                            .onSubmit = [this](const QString& t) { addFirst(t); }})),
-                               clear}));
-                  auto* scan = headerBox(
-                      "Scan barcode", icon(icons::qrCodeScanner, 22, colors::white), [c] { c->onScanBarcode(); },
-                      [c] { return !c->scanning(); }, "posDesk.scan");
-                  return row({.gap = 12}, {expanded(field, 6), scan, spacer(2)});
-              });
+    auto* tools = keyed(
+        [this] { return shiftOpen(); },
+        [this, c](bool open) -> QWidget* {
+            if (!open)
+                return nullptr;
+            auto* clear = when([this] { return !search_().isEmpty(); },
+                               [this, c] {
+                                   return iconButton({.icon = icons::close,
+                                                      .toolTip = "Hapus pencarian",
+                                                      .onTap =
+                                                          [this, c] {
+                                                              search_.clear();
+                                                              searching_ = c->clearSearch();
+                                                          },
+                                                      .size = 32});
+                               },
+                               [] { return padded({0, 0, 8, 0}, icon(icons::search, 20, colors::muted)); });
+            auto* field = box(
+                {.color = colors::white, .radius = 10, .padding = {12, 0, 4, 0}, .height = 42},
+                row({}, {expanded(textField(search_, {.id = "posDesk.search",
+                                                      .hint = "Cari Produk... (F2)",
+                                                      .autofocus = true,
+                                                      .keepsFocus = true,
+                                                      .bare = true,
+                                                      .onChanged = [this](const QString& t) { onType(t); },
+                                                      .onSubmit = [this](const QString& t) { spawn(addFirst(t)); }})),
+                         clear}));
+            auto* scan = headerBox(
+                "Scan barcode", icon(icons::qrCodeScanner, 22, colors::white), [c] { spawn(c->onScanBarcode()); },
+                [c] { return !c->scanning(); }, "posDesk.scan");
+            return row({.gap = 12}, {expanded(field, 6), scan, spacer(2)});
+        });
     auto* help = headerBox("Pintasan keyboard",
                            row({.gap = 6}, {icon(icons::helpOutline, 20, colors::white),
                                             text("F1", {.size = 13, .weight = 700, .color = colors::white})}),
-                           [] { showHelp(); });
+                           [] { spawn(showHelp()); });
     const auto session = main_;
     auto* user =
         row({.gap = 8},
@@ -146,7 +146,7 @@ QWidget* VPosDesktop::shiftButton()
                                                if (open)
                                                    section(int(PosDeskSection::summary));
                                                else
-                                                   openShiftDialog();
+                                                   spawn(openShiftDialog());
                                            }},
                                       BoxStyle{.color = open ? rgb(0xFEAE33) : rgb(0x5CCAE6),
                                                .radius = 10,
@@ -231,7 +231,7 @@ QWidget* VPosDesktop::content()
 const std::vector<VPosDesktop::DeskKey>& VPosDesktop::keys()
 {
     static const std::vector<DeskKey> all{
-        {Qt::Key_F1, {}, "F1", "Bantuan pintasan", [](VPosDesktop&) { showHelp(); }},
+        {Qt::Key_F1, {}, "F1", "Bantuan pintasan", [](VPosDesktop&) { spawn(showHelp()); }},
         {Qt::Key_F2, {}, "F2", "Cari produk", [](VPosDesktop& desk) { desk.focusSearch(); }},
         {Qt::Key_Return, {}, "Enter", "Tambah hasil pencarian pertama", {}},
         {Qt::Key_F3,
@@ -240,7 +240,7 @@ const std::vector<VPosDesktop::DeskKey>& VPosDesktop::keys()
          "Pilih pelanggan",
          [](VPosDesktop& desk) {
              if (desk.shiftOpen())
-                 DCheckoutOptions::customer(desk.cashier_);
+                 spawn(DCheckoutOptions::customer(desk.cashier_));
          }},
         {Qt::Key_F4,
          {},
@@ -248,7 +248,7 @@ const std::vector<VPosDesktop::DeskKey>& VPosDesktop::keys()
          "Scan barcode (kamera)",
          [](VPosDesktop& desk) {
              if (desk.shiftOpen() && !desk.cashier_->scanning())
-                 desk.cashier_->onScanBarcode();
+                 spawn(desk.cashier_->onScanBarcode());
          }},
         {Qt::Key_F7,
          {},
@@ -256,7 +256,7 @@ const std::vector<VPosDesktop::DeskKey>& VPosDesktop::keys()
          "Diskon",
          [](VPosDesktop& desk) {
              if (desk.shiftOpen() && !desk.cashier_->cart().empty())
-                 DCheckoutOptions::discount(desk.cashier_);
+                 spawn(DCheckoutOptions::discount(desk.cashier_));
          }},
         {Qt::Key_F9,
          {},
@@ -303,9 +303,9 @@ bool VPosDesktop::onKey(const QKeyEvent& event)
 void VPosDesktop::onType(const QString& text)
 {
     const auto c = cashier_;
-    typing_.start(Duration(350), [c, text] {
+    typing_.start(Duration(350), [this, c, text] {
         if (c->keyword() != text.trimmed())
-            c->onSubmitSearch(text);
+            searching_ = c->onSubmitSearch(text);
     });
 }
 
@@ -319,17 +319,19 @@ Task<> VPosDesktop::addFirst(QString text)
     const auto added = co_await c->addByBarcode(text);
     if (added) {
         if (!c->keyword().isEmpty())
-            c->clearSearch();
+            searching_ = c->clearSearch();
         search_.focus();
         co_return;
     }
     const QString wanted = text.trimmed();
     if (search_().isEmpty())
         search_ = text;
-    if (c->keyword() != wanted)
-        c->onSubmitSearch(text);
-    for (int check = 0; check < 50 && c->status->isLoading(); ++check)
-        co_await delay(Duration(100));
+    // A list that is loading for anything but this page's own search is asked again, so that its end can be awaited.
+    if (c->keyword() != wanted || (c->status->isLoading() && !(searching_ && searching_->isRunning())))
+        searching_ = c->onSubmitSearch(text);
+    // A search that hangs is given up: the cashier goes on with the next item.
+    if (searching_)
+        co_await within(Duration(5000), *searching_);
     // Only rows of this very text: never one left from an earlier search.
     const auto& shown = c->catalogue->shownQuery();
     if (!c->status->isSuccess() || !shown || shown->name != wanted || c->items().empty())
@@ -337,7 +339,7 @@ Task<> VPosDesktop::addFirst(QString text)
     deskPick(c, c->items().front());
     if (search_() == text)
         search_.clear();
-    c->clearSearch();
+    searching_ = c->clearSearch();
     search_.focus();
 }
 

@@ -50,6 +50,8 @@ private:
     std::shared_ptr<CMain> main_;
     TextController search_;
     Timer typing_;
+    /// The latest search that this page started, which Enter awaits rather than asks again.
+    std::optional<Task<>> searching_;
     Subscription cartWatch_;
 };
 

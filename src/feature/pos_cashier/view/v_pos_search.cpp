@@ -62,14 +62,14 @@ QWidget* VPosSearch::build()
                        });
     auto* scan = iconButton({.icon = icons::qrCodeScanner,
                              .toolTip = "Scan barcode",
-                             .onTap = [c] { c->onScanBarcode(); },
+                             .onTap = [c] { spawn(c->onScanBarcode()); },
                              .enabled = [c] { return !c->scanning(); }});
     auto* field = searchField(field_, {.id = "posSearch.field",
                                        .hint = "Cari nama atau SKU produk",
                                        .autofocus = true,
                                        .keepsFocus = true,
                                        .onChanged = [this](const QString& t) { changed(t); },
-                                       .onSubmit = [this](const QString& t) { submit(t); }});
+                                       .onSubmit = [this](const QString& t) { spawn(submit(t)); }});
     const auto start = [c] {
         auto* intro =
             WPanel({}, row({.gap = 12}, {WIconBadge(icons::search, WTone::primary),
@@ -82,7 +82,7 @@ QWidget* VPosSearch::build()
             for (const CategoriesModel& category : c->categories())
                 all.push_back(
                     chip({.label = orDash(category.name), .icon = icons::sell.outlined(), .onTap = [c, category] {
-                              c->onSubmitSearch(QString());
+                              spawn(c->onSubmitSearch(QString()));
                               c->onSelectCategories(category);
                               Navigator::current()->close();
                           }}));
@@ -119,8 +119,8 @@ void VPosSearch::changed(const QString& text)
 
 void VPosSearch::apply(const QString& text)
 {
-    cashier_->onSubmitSearch(text);
-    cashier_->onSearch(text);
+    spawn(cashier_->onSubmitSearch(text));
+    spawn(cashier_->onSearch(text));
 }
 
 Task<> VPosSearch::submit(QString text)
@@ -132,13 +132,13 @@ Task<> VPosSearch::submit(QString text)
     if (!page->isOpen())
         co_return;
     if (!added) {
-        c->onSubmitSearch(text);
+        spawn(c->onSubmitSearch(text));
         page->close();
         co_return;
     }
     field_.clear();
     if (!c->keyword().isEmpty())
-        c->clearSearch();
+        spawn(c->clearSearch());
 }
 
 } // namespace dg

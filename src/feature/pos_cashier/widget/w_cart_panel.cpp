@@ -30,7 +30,7 @@ QWidget* customerRow(const std::shared_ptr<CPosCashier>& c)
                         .weight = 600,
                         .color = [named] { return named() ? colors::ink : colors::primary; },
                         .maxLines = 1});
-    return pressable({.id = "pos.customer", .onTap = [c] { DCheckoutOptions::customer(c); }},
+    return pressable({.id = "pos.customer", .onTap = [c] { spawn(DCheckoutOptions::customer(c)); }},
                      BoxStyle{.color = colors::white, .padding = {16, 12}},
                      row({.gap = 10}, {glyph, expanded(label), chevron()}));
 }
@@ -87,7 +87,7 @@ QWidget* WCartLine(const std::shared_ptr<CPosCashier>& c, const QString& key)
     auto* qty =
         box({.width = 32}, text(QString::number(line->qty), {.size = 15, .weight = 800, .color = colors::primary}));
     const EnPosCart& shown = *line;
-    return pressable({.onTap = [c, shown] { DEditCart::show(c, shown); }, .name = orDash(line->product.name)},
+    return pressable({.onTap = [c, shown] { spawn(DEditCart::show(c, shown)); }, .name = orDash(line->product.name)},
                      BoxStyle{.padding = {16, 12}}, row({.gap = 8}, {qty, expanded(texts), amount}));
 }
 

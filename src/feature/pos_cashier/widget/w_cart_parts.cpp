@@ -110,7 +110,7 @@ Task<> clearAfterAsking(std::shared_ptr<CPosCashier> cashier, QString title, QSt
                                    .message = "Seluruh produk yang dipilih akan dihapus dari pesanan ini. Lanjutkan?",
                                    .confirm = confirm,
                                    .danger = true}))
-        cashier->clearCart();
+        co_await cashier->clearCart();
 }
 
 QWidget* actionTiles(const std::shared_ptr<CPosCashier>& c, const ActionWords& words)
@@ -120,17 +120,18 @@ QWidget* actionTiles(const std::shared_ptr<CPosCashier>& c, const ActionWords& w
         {.gap = 4},
         {expanded(actionTile(
              icons::discount, "Diskon", words.prefix + ".discount", hasLines, [c] { return c->discount().has_value(); },
-             [c] { DCheckoutOptions::discount(c); })),
+             [c] { spawn(DCheckoutOptions::discount(c)); })),
          expanded(actionTile(
              icons::addCard, words.costs, words.prefix + ".costs", hasLines,
-             [c] { return c->additional().has_value() || c->shipping() != "0"; }, [c] { WOtherCosts::show(c); })),
+             [c] { return c->additional().has_value() || c->shipping() != "0"; },
+             [c] { spawn(WOtherCosts::show(c)); })),
          expanded(actionTile(
              icons::save.outlined(), "Simpan", words.prefix + ".hold",
              [c] { return c->previewIsCurrent() && !c->holdStatus->isLoading(); }, [] { return false; },
-             [c] { WDeskCart::hold(c); })),
+             [c] { spawn(WDeskCart::hold(c)); })),
          expanded(actionTile(
              icons::deleteOutline, words.clear, words.prefix + ".clear", hasLines, [] { return false; },
-             [c, words] { clearAfterAsking(c, words.clearTitle, words.clearConfirm); }, words.clearColor))});
+             [c, words] { spawn(clearAfterAsking(c, words.clearTitle, words.clearConfirm)); }, words.clearColor))});
 }
 
 } // namespace dg::carts

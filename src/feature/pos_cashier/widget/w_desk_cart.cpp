@@ -80,7 +80,7 @@ private:
                                   {.label = "Hapus item", .icon = icons::deleteOutline, .color = colors::danger}},
             [c, shown](int index) {
                 if (index == 0)
-                    DEditCart::show(c, shown);
+                    spawn(DEditCart::show(c, shown));
                 else
                     c->deleteCartItem(shown.id);
             });
@@ -200,10 +200,11 @@ QWidget* deskCustomer(const std::shared_ptr<CPosCashier>& c)
                        [named] { return named() ? colors::success : colors::hint; });
     auto* label = text([c, named] { return named() ? *c->customer()->name : QString("Pilih Pelanggan"); },
                        {.size = 14, .weight = 700, .maxLines = 1});
-    return pressable(
-        {.id = "posDesk.customer", .onTap = [c] { DCheckoutOptions::customer(c); }, .toolTip = "Ganti pelanggan (F3)"},
-        BoxStyle{.color = colors::background, .radius = 10, .padding = {14, 12}},
-        row({.gap = 10}, {glyph, expanded(label), icon(icons::expandMore, 22, colors::muted)}));
+    return pressable({.id = "posDesk.customer",
+                      .onTap = [c] { spawn(DCheckoutOptions::customer(c)); },
+                      .toolTip = "Ganti pelanggan (F3)"},
+                     BoxStyle{.color = colors::background, .radius = 10, .padding = {14, 12}},
+                     row({.gap = 10}, {glyph, expanded(label), icon(icons::expandMore, 22, colors::muted)}));
 }
 
 } // namespace

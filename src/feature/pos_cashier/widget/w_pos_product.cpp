@@ -47,7 +47,7 @@ QString productPriceText(const ProductModel& product)
 void deskPick(const std::shared_ptr<CPosCashier>& cashier, const ProductModel& product)
 {
     if (cashier->onClickProduct(product) == ProductTapResult::chooseVariation)
-        DProductVariations::show(cashier, product);
+        spawn(DProductVariations::show(cashier, product));
 }
 
 QWidget* WProductCard(const ProductModel& product, std::function<int()> qty, std::function<void()> onTap)

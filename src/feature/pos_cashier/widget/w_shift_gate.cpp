@@ -31,7 +31,7 @@ public:
                                            .digitsOnly = true,
                                            .formatter = groupThousands,
                                            .style = {.size = 18, .weight = 700},
-                                           .onSubmit = [this, c](const QString&) { c->open(amount_()); }});
+                                           .onSubmit = [this, c](const QString&) { spawn(c->open(amount_())); }});
         auto* openedBox = box({.color = colors::background, .radius = 10, .padding = {14, 10}},
                               column({.gap = 2}, {text("Waktu Buka", {.size = 12, .color = colors::muted}),
                                                   text(Formatter::dateTime(openedAt), {.weight = 600})}));
@@ -41,7 +41,7 @@ public:
                                         hintLine("Uang di laci saat kasir dibuka. Isi 0 bila kosong."), openedBox,
                                         WButton({.id = "pos.openShift.submit",
                                                  .label = "Buka Kasir",
-                                                 .onTap = [this, c] { c->open(amount_()); },
+                                                 .onTap = [this, c] { spawn(c->open(amount_())); },
                                                  .loading = whileLoading(c->sendStatus)})}));
         auto* content =
             column({.gap = 12, .align = Align::stretch},
@@ -75,7 +75,7 @@ QWidget* WShiftGate(Builder child)
                      case ShiftState::error:
                          return WPlaceholder({.message = "Status kasir gagal dimuat. Periksa koneksi lalu coba lagi.",
                                               .icon = icons::warningAmber,
-                                              .onRetry = [main] { main->loadShift(); }});
+                                              .onRetry = [main] { spawn(main->loadShift()); }});
                      case ShiftState::unknown: break;
                      }
                      return spinner();

@@ -12,7 +12,7 @@ namespace dg {
 /// the payment gateway's keys, which are not this page's to send.
 class CStoreInfo final : public ScreenController {
 public:
-    void onInit() override { load(); }
+    void onInit() override { spawn(load()); }
     Task<> load();
     Json body() const;
     Task<bool> onSave();

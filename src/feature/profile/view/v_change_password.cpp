@@ -35,7 +35,7 @@ QWidget* passwordForm(const std::shared_ptr<CChangePassword>& c)
                              space(8),
                              WButton({.id = "changePassword.save",
                                       .label = "Simpan",
-                                      .onTap = [c] { c->onSave(); },
+                                      .onTap = [c] { spawn(c->onSave()); },
                                       .loading = whileLoading(c->status)})}));
 }
 

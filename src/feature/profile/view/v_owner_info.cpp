@@ -33,15 +33,15 @@ QWidget* ownerForm(const std::shared_ptr<COwnerInfo>& c)
                                     space(4),
                                     contactRow("ownerInfo.phone", icons::phone.outlined(), "No Ponsel",
                                                member([](const UserModel& user) { return user.phone.plain(); }),
-                                               [] { ProfileRoute::toChangePhone(); }),
+                                               [] { spawn(ProfileRoute::toChangePhone()); }),
                                     divider(),
                                     contactRow("ownerInfo.email", icons::mailOutline, "Email",
                                                member([](const UserModel& user) { return user.email.plain(); }),
-                                               [] { ProfileRoute::toChangeEmail(); }),
+                                               [] { spawn(ProfileRoute::toChangeEmail()); }),
                                     space(16),
                                     WButton({.id = "ownerInfo.save",
                                              .label = "Simpan",
-                                             .onTap = [c] { c->onSave(); },
+                                             .onTap = [c] { spawn(c->onSave()); },
                                              .loading = whileLoading(c->status)})}));
 }
 

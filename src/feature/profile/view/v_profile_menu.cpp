@@ -31,12 +31,12 @@ QWidget* VProfileMenu::build()
         scrollView({.padding = 16},
                    WMaxWidth(720, WPanel({.padding = 0},
                                          column({}, {menuRow(icons::person.outlined(), "Info Akun",
-                                                             [] { ProfileRoute::toOwnerInfo(); }),
+                                                             [] { spawn(ProfileRoute::toOwnerInfo()); }),
                                                      rule(),
                                                      menuRow(icons::storefront.outlined(), "Info Toko",
-                                                             [] { ProfileRoute::toStoreInfo(); }),
+                                                             [] { spawn(ProfileRoute::toStoreInfo()); }),
                                                      rule(), menuRow(icons::key.outlined(), "Atur Kata Sandi", [] {
-                                                         ProfileRoute::toChangePassword();
+                                                         spawn(ProfileRoute::toChangePassword());
                                                      })})))));
 }
 

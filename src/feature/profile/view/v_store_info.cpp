@@ -35,7 +35,7 @@ QWidget* storeForm(const std::shared_ptr<CStoreInfo>& c)
                                      space(8),
                                      WButton({.id = "storeInfo.save",
                                               .label = "Simpan",
-                                              .onTap = [c] { c->onSave(); },
+                                              .onTap = [c] { spawn(c->onSave()); },
                                               .loading = [c] { return c->saving(); }})}));
 }
 
@@ -53,7 +53,7 @@ QWidget* VStoreInfo::build()
                              return WPlaceholder(
                                  {.message = now.message().isEmpty() ? "Gagal memuat info toko" : now.message(),
                                   .icon = icons::cloudOff.outlined(),
-                                  .onRetry = [c] { c->load(); }});
+                                  .onRetry = [c] { spawn(c->load()); }});
                          return storeForm(c);
                      });
     });

@@ -138,7 +138,7 @@ void CReportAnalytics::shiftMonth(int delta)
     if (candidate > firstOf(today()))
         return;
     month = candidate;
-    load();
+    spawn(load());
 }
 
 } // namespace dg

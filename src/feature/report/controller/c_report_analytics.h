@@ -44,7 +44,7 @@ public:
 
     explicit CReportAnalytics(Args args = {});
 
-    void onInit() override { load(); }
+    void onInit() override { spawn(load()); }
     /// Of the month shown: up to today in the current month.
     DateRange range() const;
     /// Never fails; each block keeps its own failure.

@@ -33,7 +33,7 @@ Task<> CReportFinance::load()
 void CReportFinance::shiftMonth(int delta)
 {
     month = month().addMonths(delta);
-    load();
+    spawn(load());
 }
 
 } // namespace dg

@@ -18,7 +18,7 @@ public:
 
     explicit CReportFinance(Args args = {});
 
-    void onInit() override { load(); }
+    void onInit() override { spawn(load()); }
     /// Never fails; the newest load wins.
     Task<> load();
     /// Later months too: the service is asked like for any other.

@@ -42,7 +42,7 @@ CReportProfit::CReportProfit(ReportArgs args) : PagedList(rowsPerPage), rAnalyti
 void CReportProfit::shiftMonth(int delta)
 {
     month = month().addMonths(delta);
-    refreshList();
+    spawn(refreshList());
 }
 
 Task<PageResult<ProductTrendModel>> CReportProfit::fetchPage(ProfitQuery query, int page)
@@ -66,7 +66,7 @@ Task<> CReportCategories::load()
 void CReportCategories::onPeriod(ReportPeriod picked)
 {
     period = picked;
-    load();
+    spawn(load());
 }
 
 CReportPayments::CReportPayments(ReportArgs args)
@@ -88,7 +88,7 @@ Task<> CReportPayments::load()
 void CReportPayments::onPeriod(ReportPeriod picked)
 {
     period = picked;
-    load();
+    spawn(load());
 }
 
 Task<PageResult<PaymentReportModel>> CReportPayments::fetchPage(ReportPeriod query, int page)
@@ -114,7 +114,7 @@ CReportShifts::CReportShifts(ReportArgs args)
 void CReportShifts::onPeriod(ReportPeriod picked)
 {
     period = picked;
-    refreshList();
+    spawn(refreshList());
 }
 
 Task<PageResult<ShiftReportModel>> CReportShifts::fetchPage(ReportPeriod query, int page)

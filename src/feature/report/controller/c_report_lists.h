@@ -19,7 +19,7 @@ class CReportTopProducts final : public PagedList<TopProductModel, QString> {
 public:
     explicit CReportTopProducts(ReportArgs args = {});
 
-    void onInit() override { refreshList(); }
+    void onInit() override { spawn(refreshList()); }
 
     TextController search;
 
@@ -41,7 +41,7 @@ class CReportProfit final : public PagedList<ProductTrendModel, ProfitQuery> {
 public:
     explicit CReportProfit(ReportArgs args = {});
 
-    void onInit() override { refreshList(); }
+    void onInit() override { spawn(refreshList()); }
     void shiftMonth(int delta);
 
     /// Its first day.
@@ -59,7 +59,7 @@ class CReportCategories final : public ScreenController {
 public:
     explicit CReportCategories(ReportArgs args = {});
 
-    void onInit() override { load(); }
+    void onInit() override { spawn(load()); }
     Task<> load();
     void onPeriod(ReportPeriod period);
 
@@ -75,7 +75,7 @@ class CReportPayments final : public PagedList<PaymentReportModel, ReportPeriod>
 public:
     explicit CReportPayments(ReportArgs args = {});
 
-    void onInit() override { load(); }
+    void onInit() override { spawn(load()); }
     Task<> load();
     void onPeriod(ReportPeriod period);
 
@@ -93,7 +93,7 @@ class CReportStockAlerts final : public PagedList<StockAlertModel, QString> {
 public:
     explicit CReportStockAlerts(ReportArgs args = {});
 
-    void onInit() override { refreshList(); }
+    void onInit() override { spawn(refreshList()); }
 
     TextController search;
 
@@ -108,7 +108,7 @@ class CReportShifts final : public PagedList<ShiftReportModel, ReportPeriod> {
 public:
     explicit CReportShifts(ReportArgs args = {});
 
-    void onInit() override { refreshList(); }
+    void onInit() override { spawn(refreshList()); }
     void onPeriod(ReportPeriod period);
 
     Observable<ReportPeriod> period;
@@ -129,7 +129,7 @@ public:
 
     explicit CReportShiftDetail(Args args = {});
 
-    void onInit() override { load(); }
+    void onInit() override { spawn(load()); }
     Task<> load();
 
     const QString id;

@@ -28,7 +28,7 @@ void CReportSalesDetail::onInit()
         route()->close(voided_);
         return false;
     };
-    load();
+    spawn(load());
 }
 
 Task<> CReportSalesDetail::load()

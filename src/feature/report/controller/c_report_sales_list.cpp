@@ -14,14 +14,14 @@ CReportSalesList::CReportSalesList(Args args)
 void CReportSalesList::onChangeRange(DateRange picked)
 {
     range = picked;
-    refreshList();
+    spawn(refreshList());
 }
 
 Task<> CReportSalesList::openSale(QString id)
 {
     // Page 1 again only for a change: a look alone would drop the pages below.
     if (co_await ReportRoute::toSalesDetail(id))
-        refreshList();
+        co_await refreshList();
 }
 
 Task<PageResult<SaleListItemModel>> CReportSalesList::fetchPage(SalesListQuery query, int page)

@@ -22,8 +22,8 @@ public:
 
     explicit CReportSalesList(Args args = {});
 
-    void onInit() override { refreshList(); }
-    void onSearch() { refreshList(); }
+    void onInit() override { spawn(refreshList()); }
+    void onSearch() { spawn(refreshList()); }
     void onChangeRange(DateRange range);
     /// The list reloads afterwards where the sale was voided there.
     Task<> openSale(QString id);

@@ -42,7 +42,7 @@ Task<> showVoidSalesDialog(std::shared_ptr<CReportSalesDetail> c)
                                          .color = colors::danger})});
     };
     if (co_await closedWithTrue(showDialog({.id = "voidSales", .width = 420}, build)))
-        c->startVoid();
+        co_await c->startVoid();
 }
 
 } // namespace dg

@@ -24,7 +24,7 @@ WReportCardOptions cardOf(const Analytics& c, const Section<T>& section, QString
             .status = [section] { return section->status(); },
             .denied = [section] { return section->denied(); },
             .hasData = [section] { return section->value->has_value(); },
-            .onRetry = [c] { c->load(); }};
+            .onRetry = [c] { spawn(c->load()); }};
 }
 
 double numberOr0(const std::optional<Number>& number)
@@ -138,7 +138,7 @@ QWidget* topCard(const Analytics& c)
     auto card = cardOf(c, c->topProducts, "analytics.top", "Produk Terlaris");
     card.subtitle = "Berdasarkan jumlah terjual bulan ini";
     card.actionLabel = "Lihat laba";
-    card.onAction = [] { ReportRoute::toProfit(); };
+    card.onAction = [] { spawn(ReportRoute::toProfit()); };
     card.content = [section = c->topProducts]() -> QWidget* {
         const auto products = section->value().value_or(std::vector<ProductTrendModel>());
         if (products.empty())
@@ -160,7 +160,7 @@ QWidget* categoryCard(const Analytics& c)
 {
     auto card = cardOf(c, c->categories, "analytics.categories", "Penjualan per Kategori");
     card.actionLabel = "Detail";
-    card.onAction = [] { ReportRoute::toCategories(); };
+    card.onAction = [] { spawn(ReportRoute::toCategories()); };
     card.content = [section = c->categories]() -> QWidget* {
         std::vector<WChartPart> parts;
         for (const CategoryReportModel& row : section->value().value_or(std::vector<CategoryReportModel>())) {
@@ -184,7 +184,7 @@ QWidget* paymentCard(const Analytics& c)
         return value ? Formatter::qty(value->count) + " pembayaran · " + Formatter::currency(value->total) : QString();
     };
     card.actionLabel = "Detail";
-    card.onAction = [] { ReportRoute::toPayments(); };
+    card.onAction = [] { spawn(ReportRoute::toPayments()); };
     card.content = [section = c->payments]() -> QWidget* {
         std::vector<WChartPart> parts;
         if (const auto& value = section->value())
@@ -208,7 +208,7 @@ QWidget* lowStockCard(const Analytics& c)
         return Formatter::qty(count) + " produk di bawah batas minimum";
     };
     card.actionLabel = "Lihat semua";
-    card.onAction = [] { ReportRoute::toStockAlerts(); };
+    card.onAction = [] { spawn(ReportRoute::toStockAlerts()); };
     card.content = [section = c->lowStock]() -> QWidget* {
         const auto rows = section->value() ? section->value()->stocks.orEmpty() : std::vector<StockAlertModel>();
         if (rows.empty())

@@ -43,7 +43,7 @@ QWidget* figures(const Finance& c)
     if (status.isLoading() && !c->monthly())
         return box({.height = 200}, spinner());
     if (status.isError())
-        return failurePlaceholder(status.message(), [c] { c->load(); });
+        return failurePlaceholder(status.message(), [c] { spawn(c->load()); });
     const AnalisisModel series = c->analisis().value_or(AnalisisModel());
     const DashboardMonthlyModel month = c->monthly().value_or(DashboardMonthlyModel());
     QStringList labels;

@@ -90,9 +90,9 @@ QWidget* paymentTile(const PaymentReportModel& payment)
                                                {.size = 14, .weight = 700, .maxLines = 1}),
                                           caption(dotted({Formatter::dateText(payment.date), method, customer}), 1)})),
              text(Formatter::currency(payment.amount), {.size = 14, .weight = 700})});
-    return WPanel(
-        {.padding = {14, 12}, .onTap = id.isEmpty() ? Action() : Action([id] { ReportRoute::toSalesDetail(id); })},
-        body);
+    return WPanel({.padding = {14, 12},
+                   .onTap = id.isEmpty() ? Action() : Action([id] { spawn(ReportRoute::toSalesDetail(id)); })},
+                  body);
 }
 
 QWidget* shiftTile(const ShiftReportModel& shift)
@@ -126,9 +126,9 @@ QWidget* shiftTile(const ShiftReportModel& shift)
         {.gap = 12}, {reportFigure("Kas Awal", Formatter::currency(amount.open)),
                       reportFigure("Kas Akhir", Formatter::currency(open ? inHand : amount.close.plain())), balance});
     const QString id = shift.id.value_or(QString());
-    return WPanel(
-        {.padding = {14, 12}, .onTap = id.isEmpty() ? Action() : Action([id] { ReportRoute::toShiftDetail(id); })},
-        column({.gap = 10, .justify = Justify::center}, {head, divider(), figures}));
+    return WPanel({.padding = {14, 12},
+                   .onTap = id.isEmpty() ? Action() : Action([id] { spawn(ReportRoute::toShiftDetail(id)); })},
+                  column({.gap = 10, .justify = Justify::center}, {head, divider(), figures}));
 }
 
 QWidget* lineRow(const ShiftReportLineModel& line, bool detailed)
@@ -215,7 +215,7 @@ QWidget* VReportTopProducts::build()
 {
     const auto c = putOnce<CReportTopProducts>();
     auto* filters = reportFilterBand(
-        {reportSearchBox(c->search, "report.search", [c] { c->refreshList(); }),
+        {reportSearchBox(c->search, "report.search", [c] { spawn(c->refreshList()); }),
          text([c] { return "Sepanjang waktu · " + Formatter::qty(c->totalRows()) + " produk pernah terjual"; },
               {.size = 13, .color = colors::muted})},
         Qt::AlignLeft);
@@ -226,7 +226,7 @@ QWidget* VReportProfit::build()
 {
     const auto c = putOnce<CReportProfit>();
     auto* filters = reportFilterBand({WMonthSwitcher(c->month, [c](int delta) { c->shiftMonth(delta); }),
-                                      reportSearchBox(c->search, "report.search", [c] { c->refreshList(); })},
+                                      reportSearchBox(c->search, "report.search", [c] { spawn(c->refreshList()); })},
                                      Qt::AlignLeft);
     return listPage("Laba per Produk", filters,
                     reportList(c, "Belum ada produk terjual pada bulan ini.", 150, profitTile));
@@ -236,7 +236,7 @@ QWidget* VReportCategories::build()
 {
     const auto c = putOnce<CReportCategories>();
     const auto body = [c] {
-        auto card = sectionCard(c->section, "categories.share", "Porsi Penjualan", [c] { c->load(); });
+        auto card = sectionCard(c->section, "categories.share", "Porsi Penjualan", [c] { spawn(c->load()); });
         card.subtitle = "Nilai penjualan bersih tiap kategori";
         card.content = [c]() -> QWidget* {
             std::vector<WChartPart> parts;
@@ -270,7 +270,7 @@ QWidget* VReportPayments::build()
     const auto tabIndex = std::make_shared<Observable<int>>(0);
     auto* filters = reportFilterBand({WPeriodBar(c->period, [c](ReportPeriod period) { c->onPeriod(period); })});
     const auto summary = [c] {
-        auto card = sectionCard(c->section, "payments.share", "Porsi per Metode", [c] { c->load(); });
+        auto card = sectionCard(c->section, "payments.share", "Porsi per Metode", [c] { spawn(c->load()); });
         card.content = [c]() -> QWidget* {
             const auto& value = c->section->value();
             if (!value || value->shares.empty())
@@ -312,7 +312,7 @@ QWidget* VReportStockAlerts::build()
 {
     const auto c = putOnce<CReportStockAlerts>();
     auto* filters =
-        reportFilterBand({reportSearchBox(c->search, "report.search", [c] { c->refreshList(); }),
+        reportFilterBand({reportSearchBox(c->search, "report.search", [c] { spawn(c->refreshList()); }),
                           text([c] { return Formatter::qty(c->totalRows()) + " produk di bawah batas minimum stok"; },
                                {.size = 13, .color = colors::muted})},
                          Qt::AlignLeft);
@@ -336,7 +336,7 @@ QWidget* VReportShiftDetail::build()
     const auto body = [c]() -> QWidget* {
         if (const auto& detail = c->section->value())
             return shiftDetail(*detail);
-        auto card = sectionCard(c->section, "shift.detail", "Detail Shift", [c] { c->load(); });
+        auto card = sectionCard(c->section, "shift.detail", "Detail Shift", [c] { spawn(c->load()); });
         card.content = [] { return nullptr; };
         // At its own height: the view stretches what it holds to its length.
         return column({}, {WReportCard(card)});

@@ -98,7 +98,7 @@ QWidget* bottomActions(const Detail& c)
         return outlinedButton({.id = "sale.reprint",
                                .label = "Cetak Struk",
                                .icon = icons::print.outlined(),
-                               .onTap = [c] { c->reprint(); },
+                               .onTap = [c] { spawn(c->reprint()); },
                                .loading = whileLoading(c->printStatus)});
     };
     const auto cancel = [c]() -> QWidget* {
@@ -106,7 +106,7 @@ QWidget* bottomActions(const Detail& c)
             return nullptr;
         return filledButton({.id = "sale.void",
                              .label = "Batalkan Transaksi",
-                             .onTap = [c] { showVoidSalesDialog(c); },
+                             .onTap = [c] { spawn(showVoidSalesDialog(c)); },
                              .color = colors::danger});
     };
     // A phone has no room for both labels side by side.
@@ -133,7 +133,7 @@ QWidget* VReportSalesDetail::build()
                                                      })));
     };
     return page({.title = "Detail Penjualan", .bottomBar = dynamic([c] { return bottomActions(c); })},
-                whenPresent(c->detail, c->status, [c] { c->load(); }, content));
+                whenPresent(c->detail, c->status, [c] { spawn(c->load()); }, content));
 }
 
 } // namespace dg

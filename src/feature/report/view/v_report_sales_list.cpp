@@ -27,7 +27,7 @@ QWidget* VReportSalesList::build()
     auto* header = column({.gap = 12, .padding = {16, 0, 16, 12}}, {filters, total});
     const auto tile = [c](const SaleListItemModel& sale) {
         const std::optional<QString> id = sale.id.plain();
-        return WSaleCard(sale, id && !id->isEmpty() ? Action([c, id] { c->openSale(*id); }) : Action());
+        return WSaleCard(sale, id && !id->isEmpty() ? Action([c, id] { spawn(c->openSale(*id)); }) : Action());
     };
     return page({.title = "Laporan Penjualan", .belowBar = header},
                 WPagedTiles(c,

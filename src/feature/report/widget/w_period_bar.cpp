@@ -32,7 +32,7 @@ QWidget* WPeriodBar(Prop<ReportPeriod> period, std::function<void(ReportPeriod)>
                               .onTap =
                                   [period, preset, isCustom, onChanged] {
                                       if (isCustom)
-                                          pickCustom(period(), onChanged);
+                                          spawn(pickCustom(period(), onChanged));
                                       else
                                           onChanged(ReportPeriod::of(preset, Clock::today()));
                                   }}));

@@ -12,7 +12,7 @@ bool CKasbonList::editable(const KasbonModel& request)
 void CKasbonList::onChangeRange(DateRange chosen)
 {
     range = chosen;
-    refreshList();
+    spawn(refreshList());
 }
 
 Task<PageResult<KasbonModel>> CKasbonList::fetchPage(DateRange days, int page)

@@ -12,7 +12,7 @@ class CKasbonList final : public PagedList<KasbonModel, DateRange> {
 public:
     static bool editable(const KasbonModel& request);
 
-    void onInit() override { refreshList(); }
+    void onInit() override { spawn(refreshList()); }
     void onChangeRange(DateRange chosen);
     /// Fills the dialog with the request, or empties it for a new one.
     void startForm(const std::optional<KasbonModel>& request);

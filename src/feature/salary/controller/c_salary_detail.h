@@ -7,7 +7,7 @@ namespace dg {
 
 class CSalaryDetail final : public ScreenController {
 public:
-    void onInit() override { load(); }
+    void onInit() override { spawn(load()); }
     Task<> load();
 
     Observable<std::optional<SalaryDetailModel>> detail;

@@ -7,7 +7,7 @@ namespace dg {
 
 class CSalaryList final : public PagedList<SalaryModel> {
 public:
-    void onInit() override { refreshList(); }
+    void onInit() override { spawn(refreshList()); }
 
 private:
     Task<PageResult<SalaryModel>> fetchPage(std::monostate, int page) override;

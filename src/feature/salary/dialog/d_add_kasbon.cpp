@@ -26,7 +26,7 @@ Task<> DAddKasbon::show(const std::shared_ptr<CKasbonList>& c, const std::option
                           {textButton({.label = "Batal", .onTap = [dialog] { dialog->close(); }}),
                            WButton({.id = "kasbon.save",
                                     .label = kasbon ? "Simpan" : "Kirim",
-                                    .onTap = [c, dialog] { closeWhenDone(c->addKasbon(), dialog); },
+                                    .onTap = [c, dialog] { spawn(closeWhenDone(c->addKasbon(), dialog)); },
                                     .loading = whileLoading(c->saveStatus),
                                     .height = 40})});
     }));

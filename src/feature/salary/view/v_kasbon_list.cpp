@@ -26,7 +26,7 @@ Task<> confirmDelete(KasbonController c, KasbonModel request)
 {
     if (co_await showConfirmDialog(
             {.title = "Hapus kasbon?", .message = "Permintaan kasbon yang masih menunggu ini akan dihapus."}))
-        c->deleteKasbon(request);
+        co_await c->deleteKasbon(request);
 }
 
 QWidget* actionsMenu(const KasbonController& c, const KasbonModel& request)
@@ -34,7 +34,7 @@ QWidget* actionsMenu(const KasbonController& c, const KasbonModel& request)
     const std::vector<MenuItem> items{{.label = "Ubah", .icon = icons::edit.outlined()},
                                       {.label = "Hapus", .icon = icons::deleteOutline, .color = colors::danger}};
     return menuButton({.toolTip = "Aksi kasbon"}, items, [c, request](int index) {
-        index == 0 ? DAddKasbon::show(c, request) : confirmDelete(c, request);
+        spawn(index == 0 ? DAddKasbon::show(c, request) : confirmDelete(c, request));
     });
 }
 
@@ -63,7 +63,7 @@ QWidget* VKasbonList::build()
     auto* period = WDateRangeButton(c->range, [c](DateRange range) { c->onChangeRange(range); });
     return page({.title = "Kasbon",
                  .belowBar = padded({16, 0, 16, 12}, period),
-                 .fab = fab({.toolTip = "Ajukan kasbon", .onTap = [c] { DAddKasbon::show(c); }})},
+                 .fab = fab({.toolTip = "Ajukan kasbon", .onTap = [c] { spawn(DAddKasbon::show(c)); }})},
                 WPagedTiles(c,
                             {.emptyText = "Belum ada kasbon pada periode ini.",
                              .padding = clearOfFab,

@@ -82,7 +82,7 @@ QWidget* VSalaryDetail::build()
         return scrollView({.padding = 16},
                           WMaxWidth(720, column({.gap = 12}, {header(slip), information(slip), breakdown(slip)})));
     };
-    return page({.title = "Rincian Gaji"}, whenPresent(c->detail, c->status, [c] { c->load(); }, content));
+    return page({.title = "Rincian Gaji"}, whenPresent(c->detail, c->status, [c] { spawn(c->load()); }, content));
 }
 
 } // namespace dg

@@ -18,7 +18,7 @@ QWidget* slipTile(const SalaryModel& slip)
     auto* total = column(
         {.gap = 4, .align = Align::end},
         {text(Formatter::currency(slip.total), {.size = 15, .weight = 800, .fit = true}), WSlipStatus(slip.status)});
-    return WPanel({.padding = 14, .onTap = slip.id ? [id = *slip.id] { SalaryRoute::toDetail(id); } : Action()},
+    return WPanel({.padding = 14, .onTap = slip.id ? [id = *slip.id] { spawn(SalaryRoute::toDetail(id)); } : Action()},
                   row({.gap = 12}, {WIconBadge(icons::payments.outlined(), WTone::primary), expanded(period), total}));
 }
 

@@ -11,7 +11,7 @@ enum class StruckToggle { logo, name, address, email, phone };
 
 class CStrukSetting final : public ScreenController {
 public:
-    void onInit() override { load(); }
+    void onInit() override { spawn(load()); }
 
     Task<> load();
     bool isOn(StruckToggle which) const;

@@ -31,7 +31,7 @@ QWidget* settings(const std::shared_ptr<CStrukSetting>& c, bool offersPreview)
              ? outlinedButton(
                    {.label = "Preview Struk", .icon = icons::visibility.outlined(), .onTap = StrukRoute::toPreview})
              : nullptr,
-         WButton({.label = "Simpan", .onTap = [c] { c->onSave(); }, .loading = whileLoading(c->saveStatus)})});
+         WButton({.label = "Simpan", .onTap = [c] { spawn(c->onSave()); }, .loading = whileLoading(c->saveStatus)})});
     return scrollView({.padding = 20}, WMaxWidth(520, content));
 }
 
@@ -44,7 +44,7 @@ QWidget* VStrukSetting::build()
         return row({.align = Align::stretch}, {expanded(settings(c, false)), divider(), expanded(WStrukPreviewBody())});
     };
     return page({.title = "Struk"}, whenLoaded(
-                                        c->status, [c] { c->load(); },
+                                        c->status, [c] { spawn(c->load()); },
                                         [=] { return responsive([c] { return settings(c, true); }, beside); }));
 }
 
