@@ -8,32 +8,25 @@
 
 namespace dg {
 
-template <class T>
-struct JsonCodec<OrNull<T>> {
-    static OrNull<T> read(const Json& json) { return JsonCodec<T>::read(json); }
-    static Json write(const OrNull<T>& value) { return value ? JsonCodec<T>::write(*value) : Json(); }
-};
-
-template <class T>
-struct JsonCodec<IfObject<T>> {
-    static IfObject<T> read(const Json& json)
+template <class T, Kindly how>
+struct JsonCodec<Lenient<T, how>> {
+    static Lenient<T, how> read(const Json& json)
     {
-        return json.is_object() ? IfObject<T>(JsonCodec<T>::read(json)) : IfObject<T>();
-    }
-    static Json write(const IfObject<T>& value) { return value ? JsonCodec<T>::write(*value) : Json(); }
-};
-
-template <class T>
-struct JsonCodec<IfReadable<T>> {
-    static IfReadable<T> read(const Json& json)
-    {
-        try {
+        if constexpr (how == Kindly::ifObject) {
+            if (!json.is_object())
+                return {};
+        }
+        if constexpr (how == Kindly::ifReadable) {
+            try {
+                return JsonCodec<T>::read(json);
+            } catch (const std::exception&) {
+                return {};
+            }
+        } else {
             return JsonCodec<T>::read(json);
-        } catch (const std::exception&) {
-            return {};
         }
     }
-    static Json write(const IfReadable<T>& value) { return value ? JsonCodec<T>::write(*value) : Json(); }
+    static Json write(const Lenient<T, how>& value) { return value ? JsonCodec<T>::write(*value) : Json(); }
 };
 
 DG_DEFINE_RECORD(SavedChoice);

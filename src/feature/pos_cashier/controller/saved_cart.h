@@ -12,29 +12,24 @@ class CMain;
 
 // Carts already on the disk must load, so some members of the saved cart are read more kindly than a record's.
 
-/// Always written, as null when empty.
-template <class T>
-struct OrNull : std::optional<T> {
+/// How a member is read more kindly: `orNull` is always written, as null when empty; `ifObject` is passed over where
+/// it is no JSON object, though an object that cannot be read still fails the record; `ifReadable` is passed over
+/// where it cannot be read, so that the rest of its record still counts.
+enum class Kindly { orNull, ifObject, ifReadable };
+
+template <class T, Kindly how>
+struct Lenient : std::optional<T> {
     using std::optional<T>::optional;
-    OrNull(std::optional<T> value) : std::optional<T>(std::move(value)) {}
-    bool operator==(const OrNull& other) const = default;
+    Lenient(std::optional<T> value) : std::optional<T>(std::move(value)) {}
+    bool operator==(const Lenient& other) const = default;
 };
 
-/// Passed over where it is no JSON object; an object that cannot be read still fails the record.
 template <class T>
-struct IfObject : std::optional<T> {
-    using std::optional<T>::optional;
-    IfObject(std::optional<T> value) : std::optional<T>(std::move(value)) {}
-    bool operator==(const IfObject& other) const = default;
-};
-
-/// Passed over where it cannot be read, so that the rest of its record still counts.
+using OrNull = Lenient<T, Kindly::orNull>;
 template <class T>
-struct IfReadable : std::optional<T> {
-    using std::optional<T>::optional;
-    IfReadable(std::optional<T> value) : std::optional<T>(std::move(value)) {}
-    bool operator==(const IfReadable& other) const = default;
-};
+using IfObject = Lenient<T, Kindly::ifObject>;
+template <class T>
+using IfReadable = Lenient<T, Kindly::ifReadable>;
 
 /// The value of a member held in one of these.
 template <class Kind>
