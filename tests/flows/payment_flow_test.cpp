@@ -117,7 +117,9 @@ protected:
         service.shop().refuseRepeats = code;
         payAgain();
         EXPECT_EQ(page(), "/pos-cashier/payment");
-        EXPECT_TRUE(snackBar().contains("mungkin sudah tercatat. Periksa di Laporan Penjualan"));
+        // Said once, on the page, where the cashier decides.
+        EXPECT_TRUE(showsPart("mungkin sudah tercatat. Periksa di Laporan Penjualan"));
+        EXPECT_FALSE(snackBar().contains("mungkin sudah tercatat"));
         EXPECT_TRUE(shows("Jual sebagai Transaksi Baru"));
         EXPECT_FALSE(isEnabled("pay.submit"));
         ASSERT_EQ(keyedSales().size(), 1u);

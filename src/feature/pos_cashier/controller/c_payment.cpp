@@ -315,7 +315,9 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
                 co_return alreadyStored(tap, std::move(*row));
         if (!pending.refused()) {
             co_await attempt(oCashier->keepAttempts());
-            co_return refused(disputedMessage, WSnackBarType::danger);
+            // The page's own notice says it, where the cashier decides; a snack bar would only hide the amount.
+            payStatus = Status::error(disputedMessage);
+            co_return std::nullopt;
         }
     }
 
