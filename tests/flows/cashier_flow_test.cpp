@@ -183,7 +183,9 @@ TEST_F(CashierFlow, ACartComesBackAfterARestart)
     EXPECT_EQ(back->shipping(), "12000");
 
     // The restored customer stays for the next sale too.
-    spawn(back->clearCart());
+    click("posDesk.clear");
+    click("Kosongkan");
+    EXPECT_TRUE(back->cart().empty());
     EXPECT_EQ(back->customer()->id, regular->id);
 }
 
