@@ -163,15 +163,24 @@ TEST_F(CashierFlow, AResizeKeepsTheCartAndTheSearch)
 
 TEST_F(CashierFlow, ACartComesBackAfterARestart)
 {
+    // A store with a tax that the cashier may turn off, so that its switch is there to click.
+    service.shop().stores.front().catalog.settings.tax = {.on = true, .percent = 11};
+    start();
+    openCashier();
     scan(coffee);
     const auto c = cashier();
     const auto& customers = service.shop().stores.front().customers;
     const auto regular = std::ranges::find_if(customers, [](const auto& customer) { return !customer.isDefault; });
     click("posDesk.customer");
     click(regular->name);
-    c->toggleTax(!c->taxOn());
-    c->setShipping("Rp 12.000");
-    const bool tax = c->taxOn();
+    click("posDesk.costs");
+    const bool tax = !c->taxOn();
+    click("otherCosts.tax");
+    click("Ongkos Kirim");
+    fill("checkout.entry", "12000");
+    click("checkout.apply");
+    click("otherCosts.done");
+    ASSERT_EQ(c->taxOn(), tax);
     settle();
 
     start();

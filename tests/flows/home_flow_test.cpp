@@ -240,7 +240,8 @@ TEST_F(HomeFlow, ShortcutsGoWhereTheySayAndAreTypingInAField)
     type("gk");
     EXPECT_EQ(find<CMain>()->tabIndex(), 2);
     // The cashier puts the focus in its own field, where letters are typing.
-    find<CMain>()->tabIndex = 1;
+    click("posDesk.leave");
+    click("tab.Produk");
     settle();
     type("gd");
     EXPECT_EQ(find<CMain>()->tabIndex(), 0);

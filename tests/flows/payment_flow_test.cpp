@@ -25,15 +25,21 @@ protected:
             return;
         await(find<RPos>()->openShift("100000"));
         await(find<CMain>()->loadShift());
-        const Route::Scope scope(Navigator::find("/main/main"));
-        cashier = putOnce<CPosCashier>();
+        click("tab.Kasir");
+        cashier = findController<CPosCashier>();
+    }
+
+    void scan(const QString& barcode)
+    {
+        fill("posDesk.search", barcode);
+        press(Qt::Key_Return);
         settle();
     }
 
     void cartOfCoffee()
     {
-        ASSERT_EQ(await(cashier->addByBarcode(coffee::barcode)), true);
-        settle();
+        scan(coffee::barcode);
+        ASSERT_EQ(cashier->cart().size(), 1u);
         ASSERT_TRUE(cashier->previewIsCurrent());
     }
 
@@ -416,8 +422,8 @@ TEST_F(PaymentFlow, AnOfflineReceiptNamesAVariationOnce)
     };
     service.inject(Fault::down());
     // Found by its barcode, the product already carries the variation's name.
-    ASSERT_EQ(await(cashier->addByBarcode(barcodeOf("Air Mineral Tirta Embun", "600 ml"))), true);
-    settle();
+    scan(barcodeOf("Air Mineral Tirta Embun", "600 ml"));
+    ASSERT_EQ(cashier->cart().size(), 1u);
     payCash("50000");
     ASSERT_EQ(page(), "/pos-cashier/success");
     const auto queued = await(find<OfflineDb>()->pending());
@@ -460,7 +466,10 @@ TEST_F(PaymentFlow, ExactCashReadsTheTotalAsADecimal)
         service.inject(Fault::answer(
             "/discounts/preview",
             {{{"status", true}, {"preview", {{"lines", Json::array()}, {"totals", {{"total", total}}}}}}}));
-        spawn(cashier->clearCart());
+        if (!cashier->cart().empty()) {
+            click("posDesk.clear");
+            click("Kosongkan");
+        }
         cartOfCoffee();
         open("/pos-cashier/payment");
         click("Tunai");

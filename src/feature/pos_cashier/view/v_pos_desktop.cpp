@@ -86,8 +86,9 @@ QWidget* VPosDesktop::header()
     auto* tools = keyed(
         [this] { return shiftOpen(); },
         [this, c](bool open) -> QWidget* {
+            // With the shift closed the sidebar is not there, and this is the way back to the other tabs.
             if (!open)
-                return nullptr;
+                return row({}, {leaveButton(), spacer()});
             auto* clear = when([this] { return !search_().isEmpty(); },
                                [this, c] {
                                    return iconButton({.icon = icons::close,
@@ -130,6 +131,16 @@ QWidget* VPosDesktop::header()
                          text("Kasir", {.size = 12, .color = withOpacity(colors::white, 0.8F)})}))});
     return box({.color = colors::primary, .padding = {20, 0}, .height = 74},
                row({.gap = 16}, {brand, expanded(tools), help, user, shiftButton()}));
+}
+
+QWidget* VPosDesktop::leaveButton()
+{
+    const auto session = main_;
+    return headerBox(
+        "Kembali ke Beranda",
+        row({.gap = 6}, {icon(icons::logout, 20, colors::white),
+                         text("Keluar", {.size = 13, .weight = 700, .color = colors::white})}),
+        [session] { session->tabIndex = 0; }, true, "posDesk.leave");
 }
 
 QWidget* VPosDesktop::shiftButton()

@@ -35,6 +35,7 @@ private:
 
     QWidget* header();
     QWidget* sidebar();
+    QWidget* leaveButton();
     QWidget* shiftButton();
     Task<> openShiftDialog();
     QWidget* content();
