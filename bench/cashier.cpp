@@ -5,6 +5,7 @@
 #include "core/database/offline_db.h"
 #include "core/network/connectivity_guard.h"
 #include "core/offline/offline_catalog.h"
+#include "core/offline/sync_worker.h"
 #include "core/utils/formatter.h"
 #include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -48,6 +51,19 @@ public:
             throw std::runtime_error("the sandbox did not start");
     }
     ~ServiceProcess() { stop(); }
+
+    /// POST /sandbox/COMMAND, which the sandbox answers even while it is down.
+    void control(const QString& command)
+    {
+        QNetworkAccessManager network;
+        const std::unique_ptr<QNetworkReply> reply(
+            network.post(QNetworkRequest(origin + "/sandbox/" + command), QByteArray()));
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (reply->error() != QNetworkReply::NoError)
+            throw std::runtime_error("the sandbox refused " + command.toStdString());
+    }
 
     /// Takes the service away, as an outage does.
     void stop()
@@ -211,6 +227,9 @@ public:
         QCoreApplication::sendPostedEvents();
     }
 
+    /// The service's own switch: down drops every request, up answers again.
+    void control(const QString& command) { external_.control(command); }
+
     using AppTest::clock;
     using AppTest::window;
 
@@ -312,6 +331,62 @@ DG_BENCH(cashierRefresh)
                    .arg(variations / 1000),
                stall, 16.7);
     }
+}
+
+DG_BENCH(cashierBacklog)
+{
+    const BigShop shop;
+    Till till(shop, true);
+    const auto guard = find<ConnectivityGuard>();
+    const auto worker = find<SyncWorker>();
+    till.control("down");
+    finish(guard->refresh());
+    if (guard->isOnline())
+        throw std::runtime_error("the till did not lose the service");
+    shop.queueSales(*find<OfflineSales>(), "store-1");
+    finish(worker->refreshCounts());
+    // Back just after the till's probe failed, so the till notices only at its next one.
+    till.control("up");
+
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.callOnTimeout([&] { till.window().update(); });
+    frames.start(16);
+    StallMeter meter;
+    QElapsedTimer since;
+    since.start();
+    const auto waited = Duration(Clock::now().msecsTo(guard->nextRetryAt().value()));
+    // To the probe and no further: its own time-outs run on the same clock, and would fail it before the real answer
+    // could arrive.
+    till.clock.advance(waited);
+    double noticed = 0;
+    double sent = 0;
+    const Subscription online = guard->status.listen([&] {
+        if (guard->isOnline() && noticed == 0)
+            noticed = elapsed(since);
+    });
+    // Set once the last batch is settled, before the catalogue's own refresh that follows.
+    const auto lastSync = worker->lastSyncAt();
+    const Subscription settled = worker->lastSyncAt.listen([&] {
+        if (worker->lastSyncAt() != lastSync && sent == 0)
+            sent = elapsed(since);
+    });
+    while (sent == 0 || worker->syncing()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (since.elapsed() > 300'000)
+            throw std::runtime_error("the queued sales were not sent within 5 minutes");
+    }
+    // The run ends before its counts are read again.
+    finish(worker->refreshCounts());
+    if (worker->unsent() != 0)
+        throw std::runtime_error(std::to_string(worker->unsent()) + " sales were left unsent");
+    report(QString("1,000 queued sales sent after the service returns, longest stall (noticed at the probe after %1 s "
+                   "+ %2 ms, sent in %3 ms, %4 frames missed)")
+               .arg(double(waited.count()) / 1000, 0, 'f', 1)
+               .arg(noticed, 0, 'f', 0)
+               .arg(sent - noticed, 0, 'f', 0)
+               .arg(meter.missedFrames()),
+           meter.longest(), 50);
 }
 
 DG_BENCH(cashierMemory)

@@ -88,6 +88,7 @@ StallMeter::StallMeter()
     sinceBeat_.start();
     heart_.setTimerType(Qt::PreciseTimer);
     heart_.callOnTimeout([this] {
+        missed_ += int(elapsed(sinceBeat_) / 16.7);
         longest();
         sinceBeat_.start();
     });

@@ -53,11 +53,14 @@ public:
     StallMeter();
 
     double longest();
+    /// The frames of 16.7 ms that could not have been drawn in time, counted over every wait.
+    int missedFrames() const { return missed_; }
 
 private:
     QElapsedTimer sinceBeat_;
     QTimer heart_;
     double longest_ = 0;
+    int missed_ = 0;
 };
 
 } // namespace dg::bench

@@ -69,6 +69,13 @@ public:
         return read<T>(parse, send(method, std::move(path), std::move(options), false));
     }
 
+    /// The same for an answer that may be large: `parse` runs on a worker thread and must touch nothing else.
+    template <class Parse, class T = std::invoke_result_t<Parse, const Json&>>
+    Task<T> reqLarge(Parse parse, NetworkMethod method, ApiPath path, ApiOptions options = {})
+    {
+        return readOnWorker<T>(parse, send(method, std::move(path), std::move(options), false));
+    }
+
     /// A conditional download. It may be large, so `parse` runs on a worker thread and must touch nothing else.
     template <class Parse, class T = std::invoke_result_t<Parse, const Json&>>
     Task<ApiAnswer<T>> reqWithHeaders(Parse parse, ApiPath path, HttpHeaders headers, Json query)
@@ -122,6 +129,15 @@ private:
         std::optional<T> result;
         decode(co_await std::move(answer), [&](const Json& body) { result.emplace(parse(body)); });
         co_return std::move(*result);
+    }
+
+    template <class T>
+    static Task<T> readOnWorker(Parser<T> parse, Task<HttpResponse> answer)
+    {
+        const auto result = std::make_shared<std::optional<T>>();
+        co_await decodeOnWorker(co_await std::move(answer),
+                                [parse, result](const Json& body) { result->emplace(parse(body)); });
+        co_return std::move(**result);
     }
 
     template <class T>

@@ -168,12 +168,16 @@ Task<> OfflineDb::setValue(QString key, QString value)
 
 Task<QString> OfflineDb::deviceCode()
 {
-    return guard([](Sql& sql) {
+    // It never changes once written, and every offline sale needs it.
+    if (deviceCode_ && !closed_)
+        co_return *deviceCode_;
+    deviceCode_ = co_await guard([](Sql& sql) {
         auto code = readValue(sql, "device_code");
         if (!code)
             writeValue(sql, "device_code", code.emplace(newDeviceCode()));
         return *code;
     });
+    co_return *deviceCode_;
 }
 
 } // namespace dg

@@ -85,6 +85,8 @@ public:
     Task<QString> deviceCode();
 
     Task<std::optional<CatalogMeta>> catalogMeta(QString storeId);
+    /// The version of the meta row alone, without its settings.
+    Task<std::optional<QString>> catalogVersion(QString storeId);
     /// Updates the members that are given.
     Task<> touchCatalog(QString storeId, CatalogMeta meta);
     /// Replaces the named kinds and the whole meta row.
@@ -135,6 +137,7 @@ private:
     std::optional<DatabaseFactory> factory_;
     std::optional<Task<std::shared_ptr<Database>>> opening_;
     bool closed_ = false;
+    std::optional<QString> deviceCode_;
     /// By store. Steps end in the order in which they ran, so these sums see each write exactly once.
     std::map<QString, Quantities> unsentStock_;
 };

@@ -42,6 +42,29 @@ std::vector<QByteArray> selectValues(Sql& sql, const QString& storeId, const QSt
     return texts;
 }
 
+/// For the length of one large write, after which its pages are handed back.
+class WideCache {
+public:
+    explicit WideCache(Sql& sql) : sql_(sql), usual_(sql.first("PRAGMA cache_size").value().at(0).integer())
+    {
+        sql_.execute("PRAGMA cache_size = -65536");
+    }
+    WideCache(const WideCache&) = delete;
+    WideCache& operator=(const WideCache&) = delete;
+    ~WideCache()
+    {
+        try {
+            sql_.execute("PRAGMA cache_size = " + std::to_string(usual_));
+        } catch (const SqlError&) {
+            // Only memory is lost: the larger cache stays.
+        }
+    }
+
+private:
+    Sql& sql_;
+    qint64 usual_;
+};
+
 } // namespace
 
 Task<std::optional<CatalogMeta>> OfflineDb::catalogMeta(QString storeId)
@@ -59,6 +82,14 @@ Task<std::optional<CatalogMeta>> OfflineDb::catalogMeta(QString storeId)
     });
 }
 
+Task<std::optional<QString>> OfflineDb::catalogVersion(QString storeId)
+{
+    return guard([=](Sql& sql) {
+        const auto found = sql.first("SELECT version FROM CatalogMeta WHERE store_id = ?", {storeId});
+        return found ? (*found)["version"].optionalText() : std::nullopt;
+    });
+}
+
 Task<> OfflineDb::touchCatalog(QString storeId, CatalogMeta meta)
 {
     return guard([=](Sql& sql) { updateMeta(sql, storeId, meta); });
@@ -66,14 +97,18 @@ Task<> OfflineDb::touchCatalog(QString storeId, CatalogMeta meta)
 
 Task<> OfflineDb::replaceCatalog(QString storeId, EntriesByKind entries, CatalogMeta meta)
 {
-    return transaction([=, entries = std::move(entries)](Sql& sql) {
-        for (const auto& [kind, rows] : entries) {
-            sql.execute("DELETE FROM Catalog WHERE store_id = ? AND kind = ?", {storeId, kind});
-            upsertRows(sql, storeId, kind, rows);
-        }
-        sql.execute("INSERT OR REPLACE INTO CatalogMeta(store_id, version, etag, full_at, synced_at, value) "
-                    "VALUES (?, ?, ?, ?, ?, ?)",
-                    {storeId, meta.version, meta.etag, meta.fullAt, meta.syncedAt, meta.value});
+    return guard([=, entries = std::move(entries)](Sql& sql) {
+        // The indexes of a big shop outgrow the usual cache, and then every insert reads and spills their pages.
+        const WideCache wide(sql);
+        sql.transaction([&] {
+            for (const auto& [kind, rows] : entries) {
+                sql.execute("DELETE FROM Catalog WHERE store_id = ? AND kind = ?", {storeId, kind});
+                upsertRows(sql, storeId, kind, rows);
+            }
+            sql.execute("INSERT OR REPLACE INTO CatalogMeta(store_id, version, etag, full_at, synced_at, value) "
+                        "VALUES (?, ?, ?, ?, ?, ?)",
+                        {storeId, meta.version, meta.etag, meta.fullAt, meta.syncedAt, meta.value});
+        });
     });
 }
 

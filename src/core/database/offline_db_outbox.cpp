@@ -24,7 +24,7 @@ StockLine stockLine(const SqlRow& row)
 
 Task<OutboxRow> OfflineDb::enqueue(std::function<OutboxRow(qint64)> build, std::vector<StockLine> stock)
 {
-    OutboxRow stored = co_await transaction([build, stock, now = Clock::nowMs()](Sql& sql) {
+    OutboxRow stored = co_await transaction([build = std::move(build), stock, now = Clock::nowMs()](Sql& sql) {
         const qint64 sequence = std::stoll(readValue(sql, "device_seq").value_or("0").toStdString()) + 1;
         if (!deliberateFaults.sequenceApart)
             writeValue(sql, "device_seq", QString::number(sequence));

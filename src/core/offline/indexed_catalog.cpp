@@ -2,15 +2,29 @@
 
 #include "base/memory.h"
 
+#include <QCoreApplication>
+
 namespace dg {
 namespace {
 
 using Variations = IndexedCatalog::Variations;
 
+/// A thread for the indexes alone: the index of a big shop takes a while, and the answers that the refresh goes on to
+/// download are parsed on the shared worker meanwhile.
+Worker& indexer()
+{
+    static Worker* worker = nullptr;
+    if (!worker) {
+        worker = new Worker;
+        qAddPostRoutine([] { delete std::exchange(worker, nullptr); });
+    }
+    return *worker;
+}
+
 Task<Variations> readVariations(Task<std::vector<QByteArray>> rows)
 {
     auto texts = co_await std::move(rows);
-    co_return co_await Worker::shared().run([texts = std::move(texts)] {
+    co_return co_await indexer().run([texts = std::move(texts)] {
         std::vector<IndexedVariation> indexed;
         indexed.reserve(texts.size());
         for (const QByteArray& text : texts)
@@ -33,7 +47,7 @@ Task<Quantities> readStocks(Task<std::vector<QByteArray>> rows)
 Task<Variations> patched(Task<Variations> previous, std::vector<IndexedVariation> upserts, std::vector<QString> deleted)
 {
     Variations old = co_await std::move(previous);
-    co_return co_await Worker::shared().run([old = std::move(old), upserts = std::move(upserts), deleted] {
+    co_return co_await indexer().run([old = std::move(old), upserts = std::move(upserts), deleted] {
         return std::make_shared<const VariationIndex>(upserts, old.get(), deleted);
     });
 }
@@ -41,8 +55,12 @@ Task<Variations> patched(Task<Variations> previous, std::vector<IndexedVariation
 Task<Quantities> patched(Task<Quantities> previous, Quantities changes)
 {
     Quantities quantities = co_await std::move(previous);
-    quantities.insert(changes);
-    co_return quantities;
+    // A change of every stock copies the whole table: not on the UI thread.
+    co_return co_await Worker::shared().run(
+        [quantities = std::move(quantities), changes = std::move(changes)]() mutable {
+            quantities.insert(changes);
+            return std::move(quantities);
+        });
 }
 
 /// Frees a copy on the worker thread: its keys are tens of thousands of small blocks.
@@ -116,7 +134,7 @@ Task<> IndexedCatalog::replace(QString storeId, CatalogDownload full, CatalogMet
     co_await db_->replaceCatalog(storeId, std::move(entries), meta);
 
     Copy& copy = copies_[storeId];
-    set(copy.variations, Worker::shared().run([written = std::move(full.variations.indexed)] {
+    set(copy.variations, indexer().run([written = std::move(full.variations.indexed)] {
         return std::make_shared<const VariationIndex>(written);
     }));
     set(copy.stocks, ready(std::move(full.stocks.quantities)));

@@ -161,8 +161,7 @@ Task<> OfflineCatalog::ensureFreshForShift(QString storeId)
 
 Task<qint64> OfflineCatalog::version(QString storeId)
 {
-    const auto meta = co_await db_->catalogMeta(storeId);
-    co_return meta ? integerOf(meta->version) : 0;
+    co_return integerOf(co_await db_->catalogVersion(storeId));
 }
 
 Task<qint64> OfflineCatalog::stockCursor(QString storeId)

@@ -143,9 +143,13 @@ Task<OutboxRow> OfflineSales::save(OfflineSale sale)
         throw ClientFailure("Simpan pesanan (hold) tidak tersedia saat offline.");
 
     const QString deviceCode = co_await db->deviceCode();
+    // Read beside the quote's own lookups, so that the cashier waits for one trip to the database's thread before the
+    // commit and not two.
+    const auto askedVersion = catalog->version(sale.storeId);
+    askedVersion.ignoreFailure();
     const QDateTime now = Clock::now();
     const OfflineQuote quoted = co_await quote(sale.storeId, sale.request, now);
-    const qint64 version = co_await catalog->version(sale.storeId);
+    const qint64 version = co_await askedVersion;
 
     std::vector<StockLine> stock;
     stock.reserve(quoted.lines.size());
@@ -159,14 +163,15 @@ Task<OutboxRow> OfflineSales::save(OfflineSale sale)
                   .receipt = receiptContent(sale, quoted, member(catalog->storeSettings(sale.storeId), "receipt"), now),
                   .soldAt = now,
                   .createdAt = now};
-    const auto numbered = [row = std::move(row), deviceCode](qint64 sequence) {
-        OutboxRow stored = row;
+    // Called once, on the database's thread, so the row moves there whole.
+    auto numbered = [row = std::move(row), deviceCode](qint64 sequence) mutable {
+        OutboxRow stored = std::move(row);
         stored.offlineNo = "OFF-" + deviceCode + u'-' + QString::number(sequence).rightJustified(6, u'0');
         stored.payload["offline_no"] = stored.offlineNo;
         stored.receipt["no_ref"] = stored.offlineNo;
         return stored;
     };
-    co_return co_await db->enqueue(numbered, std::move(stock));
+    co_return co_await db->enqueue(std::move(numbered), std::move(stock));
 }
 
 } // namespace dg

@@ -117,11 +117,12 @@ Task<int> SyncWorker::pass(QString deviceCode)
         co_await onBatchFailure(std::move(batch), answer.error);
         co_return 0;
     }
-    co_await applyToCatalog(store, *answer);
-
     QHash<QString, std::optional<SyncItemResult>> results;
     for (const SyncItemResult& result : answer->results)
         results.insert(result.clientId, result);
+    // Moved, so that its stocks are freed on the worker and not copied here.
+    co_await applyToCatalog(store, std::move(*answer));
+
     int settled = 0;
     for (const OutboxRow& row : batch)
         settled += co_await record(row, results.value(row.clientId)) ? 1 : 0;

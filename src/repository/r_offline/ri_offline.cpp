@@ -47,8 +47,9 @@ Task<SyncBatch> RIOffline::syncBatch(QString storeId, QString deviceCode, Json t
     Json body{{"device_code", deviceCode}, {"transactions", std::move(transactions)}};
     if (!customers.empty())
         body["customers"] = std::move(customers);
-    return api_->req(SyncBatch::fromJson, NetworkMethod::post, "/app/pos/transactions/sync",
-                     {.data = std::move(body), .headers = {{"Storeid", storeId}}});
+    // Its answer holds every stock of the store.
+    return api_->reqLarge(SyncBatch::fromJson, NetworkMethod::post, "/app/pos/transactions/sync",
+                          {.data = std::move(body), .headers = {{"Storeid", storeId}}});
 }
 
 Task<Json> RIOffline::download(QString path, QString storeId, Json query)

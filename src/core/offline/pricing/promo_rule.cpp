@@ -17,7 +17,13 @@ Decimal phpNumber(const QString& text)
 
 bool findInSet(const QString& needle, const QString& list)
 {
-    return !needle.isEmpty() && list.split(u',').contains(needle, Qt::CaseInsensitive);
+    // Read in place: every rule asks this for every quote.
+    if (needle.isEmpty())
+        return false;
+    for (const QStringView part : QStringView(list).tokenize(u','))
+        if (part.compare(needle, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 PromoClock::PromoClock(const QDateTime& at)
