@@ -42,29 +42,6 @@ std::vector<QByteArray> selectValues(Sql& sql, const QString& storeId, const QSt
     return texts;
 }
 
-/// For the length of one large write, after which its pages are handed back.
-class WideCache {
-public:
-    explicit WideCache(Sql& sql) : sql_(sql), usual_(sql.first("PRAGMA cache_size").value().at(0).integer())
-    {
-        sql_.execute("PRAGMA cache_size = -65536");
-    }
-    WideCache(const WideCache&) = delete;
-    WideCache& operator=(const WideCache&) = delete;
-    ~WideCache()
-    {
-        try {
-            sql_.execute("PRAGMA cache_size = " + std::to_string(usual_));
-        } catch (const SqlError&) {
-            // Only memory is lost: the larger cache stays.
-        }
-    }
-
-private:
-    Sql& sql_;
-    qint64 usual_;
-};
-
 } // namespace
 
 Task<std::optional<CatalogMeta>> OfflineDb::catalogMeta(QString storeId)
@@ -98,9 +75,12 @@ Task<> OfflineDb::touchCatalog(QString storeId, CatalogMeta meta)
 Task<> OfflineDb::replaceCatalog(QString storeId, EntriesByKind entries, CatalogMeta meta)
 {
     return guard([=, entries = std::move(entries)](Sql& sql) {
-        // The indexes of a big shop outgrow the usual cache, and then every insert reads and spills their pages.
-        const WideCache wide(sql);
-        sql.transaction([&] {
+        // The indexes of a big shop outgrow the usual cache, and then every insert reads and spills their pages. The
+        // wider cache is for this write alone, and is handed back after a failed one too.
+        const std::string usual =
+            "PRAGMA cache_size = " + std::to_string(sql.first("PRAGMA cache_size").value().at(0).integer());
+        sql.execute("PRAGMA cache_size = -65536");
+        const auto write = [&] {
             for (const auto& [kind, rows] : entries) {
                 sql.execute("DELETE FROM Catalog WHERE store_id = ? AND kind = ?", {storeId, kind});
                 upsertRows(sql, storeId, kind, rows);
@@ -108,7 +88,14 @@ Task<> OfflineDb::replaceCatalog(QString storeId, EntriesByKind entries, Catalog
             sql.execute("INSERT OR REPLACE INTO CatalogMeta(store_id, version, etag, full_at, synced_at, value) "
                         "VALUES (?, ?, ?, ?, ?, ?)",
                         {storeId, meta.version, meta.etag, meta.fullAt, meta.syncedAt, meta.value});
-        });
+        };
+        try {
+            sql.transaction(write);
+        } catch (const SqlError&) {
+            sql.execute(usual);
+            throw;
+        }
+        sql.execute(usual);
     });
 }
 
