@@ -218,6 +218,38 @@ TEST_F(CartController, OnePreviewForABurstOfChanges)
     EXPECT_TRUE(c->previewStatus->isInitial());
 }
 
+TEST_F(CartController, TheKeptSignatureFollowsEveryPartOfTheCart)
+{
+    const auto c = make();
+    const ProductModel coffee = await(find<RPos>()->getProducts({.name = "Kopi Bubuk"})).products->front();
+    c->addVariation(coffee, only(coffee));
+    settle();
+    ASSERT_TRUE(c->previewIsCurrent());
+    // The bill of a held order asks for no new price, so only the signature can tell that the totals are not its own.
+    c->parentBillId = "bill-7";
+    EXPECT_FALSE(c->previewIsCurrent());
+    c->parentBillId = std::nullopt;
+    EXPECT_TRUE(c->previewIsCurrent());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a line", [&] { c->addVariation(coffee, only(coffee)); }},
+        {"the customer", [&] { c->customer.update([](auto& chosen) { chosen->id = "pelanggan-lain"; }); }},
+        {"the held order", [&] { c->parentBillId = "bill-7"; }},
+        {"the tax", [&] { c->taxOn = !c->taxOn(); }},
+        {"the service", [&] { c->serviceOn = !c->serviceOn(); }},
+        {"the delivery", [&] { c->shipping = "7000"; }},
+        {"the voucher", [&] { c->voucherCode = "HEMAT"; }},
+        {"the exchanges", [&] { c->exchanges = {EnExchange{.id = "tukar-1"}}; }},
+        {"the declined promotions", [&] { c->declined = QStringList{"promo-1"}; }},
+    };
+    for (const auto& [part, change] : changes) {
+        const QString before = c->currentSignature();
+        change();
+        EXPECT_NE(c->currentSignature(), before) << part;
+        EXPECT_EQ(c->currentSignature(), c->currentParam().signature()) << part;
+    }
+}
+
 TEST_F(CartController, AUnitThatHoldsNothingIsRefusedInTheEnginesOwnWords)
 {
     auto& variations = service.shop().stores.front().catalog.variations;

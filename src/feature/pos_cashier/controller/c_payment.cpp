@@ -152,7 +152,7 @@ EnPricingPreviewParam CPayment::param() const
 
 QString CPayment::cartSignature() const
 {
-    return oCashier->currentParam().signature();
+    return oCashier->currentSignature();
 }
 
 void CPayment::schedule()

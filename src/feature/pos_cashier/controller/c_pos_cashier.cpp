@@ -9,6 +9,8 @@
 #include "feature/main/main_route.h"
 #include "feature/main/session/c_main.h"
 
+#include <array>
+
 namespace dg {
 namespace {
 
@@ -48,6 +50,13 @@ QString previewFailureOf(const std::exception_ptr& error)
 }
 
 /// Keeps the cart's changes from being saved one by one while it lives, also where its scope is left early.
+/// What `currentParam()` is made of.
+std::array<const Notifier*, 11> signatureParts(const CPosCashier& c)
+{
+    return {&c.cart,     &c.customer,   &c.parentBillId, &c.taxOn,     &c.serviceOn, &c.shipping,
+            &c.discount, &c.additional, &c.voucherCode,  &c.exchanges, &c.declined};
+}
+
 class QuietEdits {
 public:
     explicit QuietEdits(bool& quiet) : quiet_(quiet) { quiet_ = true; }
@@ -81,7 +90,10 @@ CPosCashier::CPosCashier(CPosCashierOptions options)
       newId_(options.newId ? options.newId : std::function<QString()>(randomUuid)),
       previewDebounce_(options.previewDebounce.value_or(Duration(300))),
       savedCarts_(std::make_shared<SavedCartStore>(oMain))
-{}
+{
+    for (const Notifier* part : signatureParts(*this))
+        signatureWatch_.push_back(part->listen([this] { currentSignature_.reset(); }));
+}
 
 void CPosCashier::onInit()
 {
@@ -576,11 +588,12 @@ Task<> CPosCashier::refreshPreview()
     }
     previewStatus = Status::loading();
     const EnPricingPreviewParam request = currentParam();
+    const QString signature = currentSignature();
     auto answer = co_await attempt(pricing->preview(request));
     if (!ticket.isCurrent())
         co_return;
     if (answer) {
-        previewSignature_ = request.signature();
+        previewSignature_ = signature;
         preview = std::move(*answer);
         previewStatus = Status::success();
     } else {
@@ -609,10 +622,20 @@ EnPricingPreviewParam CPosCashier::currentParam(bool hold) const
     return param;
 }
 
+QString CPosCashier::currentSignature() const
+{
+    // Read even when kept, so that a watcher runs again on a change.
+    for (const Notifier* part : signatureParts(*this))
+        part->track();
+    if (!currentSignature_)
+        currentSignature_ = currentParam().signature();
+    return *currentSignature_;
+}
+
 bool CPosCashier::previewIsCurrent() const
 {
     return !cart().empty() && customer() && customer()->id && preview() && previewStatus->isSuccess() && !isHolding()
-           && previewSignature_ == currentParam().signature();
+           && previewSignature_ == currentSignature();
 }
 
 // Held orders and the end of a sale.

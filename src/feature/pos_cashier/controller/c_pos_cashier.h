@@ -102,6 +102,9 @@ public:
     void schedulePreview();
     Task<> refreshPreview();
     EnPricingPreviewParam currentParam(bool hold = false) const;
+    /// The signature of `currentParam()`. It is kept until a part of the cart changes: the screen asks for it whenever
+    /// its buttons are drawn, and it is dear for a long cart.
+    QString currentSignature() const;
     /// The totals on display belong to the cart as it is, so it may be paid or held.
     bool previewIsCurrent() const;
 
@@ -178,6 +181,8 @@ private:
     Duration previewDebounce_;
     Latest previews_;
     std::optional<QString> previewSignature_;
+    mutable std::optional<QString> currentSignature_;
+    std::vector<Subscription> signatureWatch_;
     Timer previewTimer_;
     std::vector<Subscription> workers_;
     bool quiet_ = false;
