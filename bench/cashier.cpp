@@ -15,7 +15,6 @@
 #include "ui/scroll.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -34,10 +33,7 @@ public:
     explicit ServiceProcess(const BigShop& shop)
     {
         const QString catalog = folder_.filePath("catalog.json");
-        QFile file(catalog);
-        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(shop.toJson().dump())) < 0)
-            throw std::runtime_error("the catalogue could not be written");
-        file.close();
+        shop.writeCatalog(catalog);
         // At the time of the till's own clock, so that the catalogue is fresh to it.
         const QString now = QDateTime({2026, 3, 20}, {10, 30}).toUTC().toString(Qt::ISODate);
         process_.start(QCoreApplication::applicationDirPath() + "/dagangora-sandbox",
@@ -293,7 +289,9 @@ DG_BENCH(cashierTotal)
     Samples totals;
     for (int round = 0; round < 50; ++round) {
         till.scan(shop.barcode(1000 + round * 13));
-        // The quiet is the pricing's own wait; what is timed is the work after it.
+        // The quiet is the pricing's own wait; what is timed is the work after it. The scan's other work, the cart's
+        // save among it, is done within those 300 ms of a cashier's time.
+        till.drawFrame();
         TextPainted painted;
         const Subscription priced = till.cashier->previewStatus.listen([&] {
             if (till.cashier->previewIsCurrent())

@@ -18,22 +18,13 @@ namespace {
 const QString store = "store-1";
 
 /// Serves a shop's downloads from ready bytes and on a thread of its own, so that the service's own work is not
-/// measured.
+/// measured. The bytes are made on that thread too: made on the UI thread, they would leave the freed blocks of the
+/// whole catalogue in its heap, which a till never holds.
 class Downloads {
 public:
     explicit Downloads(const BigShop& shop)
     {
-        Json catalog = shop.toJson();
-        const Json customers = std::move(catalog["customers"]);
-        catalog.erase("customers");
-        answers.push_back(dumpJson(catalog));
-        const int pages = (shop.customers + 499) / 500;
-        for (int first = 0; first < shop.customers; first += 500) {
-            const Json page(customers.begin() + first, customers.begin() + std::min(first + 500, shop.customers));
-            answers.push_back(dumpJson({{"version", 1}, {"last_page", pages}, {"customers", page}}));
-        }
-
-        server_.reset(QThread::create([this] { serve(); }));
+        server_.reset(QThread::create([this, shop] { serve(shop); }));
         server_->start();
         port_.wait(0);
     }
@@ -50,8 +41,17 @@ public:
     QByteArrayList answers;
 
 private:
-    void serve()
+    void serve(const BigShop& shop)
     {
+        Json catalog = shop.toJson();
+        const Json customers = std::move(catalog["customers"]);
+        catalog.erase("customers");
+        answers.push_back(dumpJson(catalog));
+        const int pages = (shop.customers + 499) / 500;
+        for (int first = 0; first < shop.customers; first += 500) {
+            const Json page(customers.begin() + first, customers.begin() + std::min(first + 500, shop.customers));
+            answers.push_back(dumpJson({{"version", 1}, {"last_page", pages}, {"customers", page}}));
+        }
         const sandbox::HttpServer server(0, [this](const sandbox::Request& request, const sandbox::Reply& reply) {
             reply.send(sandbox::Response::raw(200, answers.at(request.query.value("page").toInt())));
         });

@@ -1,5 +1,6 @@
 #include "bench/support/bench.h"
 
+#include "bench/support/big_shop.h"
 #include "support/environment.h"
 
 #include <QFile>
@@ -105,6 +106,11 @@ double StallMeter::longest()
 
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    if (const auto written = dg::bench::BigShop::writeCatalogIfAsked(arguments))
+        return *written;
     const auto application = dg::test::makeApplication(argc, argv);
     return dg::bench::runAll(QCoreApplication::arguments().value(1));
 }

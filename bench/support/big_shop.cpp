@@ -3,6 +3,9 @@
 #include "base/random.h"
 #include "bench/support/bench.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QUuid>
 
 namespace dg::bench {
@@ -133,6 +136,30 @@ Json BigShop::toJson() const
             {"customer_levels", Json::array({level})},
             {"promo_rules", listOf(promoRules, [&](int number) { return promoRule(number, variations); })},
             {"customers", listOf(customers, customer)}};
+}
+
+namespace {
+const QString writeCatalogSwitch = "--write-catalog";
+}
+
+void BigShop::writeCatalog(const QString& path) const
+{
+    const QStringList arguments{writeCatalogSwitch, path, QString::number(variations), QString::number(customers),
+                                QString::number(promoRules)};
+    if (QProcess::execute(QCoreApplication::applicationFilePath(), arguments) != 0)
+        throw std::runtime_error("the catalogue could not be written");
+}
+
+std::optional<int> BigShop::writeCatalogIfAsked(const QStringList& arguments)
+{
+    if (arguments.size() != 6 || arguments[1] != writeCatalogSwitch)
+        return std::nullopt;
+    const BigShop shop{
+        .variations = arguments[3].toInt(), .customers = arguments[4].toInt(), .promoRules = arguments[5].toInt()};
+    QFile file(arguments[2]);
+    const bool isWritten =
+        file.open(QIODevice::WriteOnly) && file.write(QByteArray::fromStdString(shop.toJson().dump())) >= 0;
+    return isWritten && file.flush() ? 0 : 1;
 }
 
 void BigShop::queueSales(OfflineSales& sales, const QString& storeId) const

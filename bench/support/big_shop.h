@@ -13,6 +13,12 @@ struct BigShop {
 
     /// The catalogue answer with a "customers" list, as the sandbox's `--catalog` takes it.
     Json toJson() const;
+    /// Writes `toJson()` to `path` in another run of dagangora-bench, and waits for it. Built here, the catalogue
+    /// would leave hundreds of megabytes of freed blocks in this thread's heap, which a till's UI thread never holds,
+    /// and every later trim of that heap would walk them under its lock.
+    void writeCatalog(const QString& path) const;
+    /// That other run, when the arguments of dagangora-bench ask for it.
+    static std::optional<int> writeCatalogIfAsked(const QStringList& arguments);
     /// Leaves `unsentSales` in the outbox. The store's catalogue must be this shop's.
     void queueSales(OfflineSales& sales, const QString& storeId) const;
 
