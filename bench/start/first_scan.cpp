@@ -26,15 +26,17 @@ QWidget* visibleNamed(const QString& name)
     return nullptr;
 }
 
-/// What the system queues for a tap, a press and a release at the middle of `widget`.
-void queueTap(QWidget* widget)
+/// A tap, a press and a release at the middle of `widget`, where it is now. Queued, they would land where it was: a
+/// tap while the shell slides in could then miss a tab that a cashier's finger would have met.
+void tap(QWidget* widget)
 {
     QWindow* window = widget->window()->windowHandle();
     const QPointF at = widget->mapTo(widget->window(), widget->rect().center());
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(
-            window, new QMouseEvent(type, at, at, window->mapToGlobal(at), Qt::LeftButton,
-                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, at, window->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+        QCoreApplication::sendEvent(window, &event);
+    }
 }
 
 /// A scanner's burst: the code's keys and Enter, all at once.
@@ -76,10 +78,10 @@ private:
             look_.stop();
             queueScan(field, barcode_);
         } else if (!sinceTap_.isValid() || sinceTap_.elapsed() > 100) {
-            // Again where the first tap came while the shell was still sliding in, as a cashier would.
+            // Again where the first tap did not open the cashier, as a cashier would.
             if (QWidget* tab = visibleNamed("Kasir")) {
                 sinceTap_.start();
-                queueTap(tab);
+                tap(tab);
             }
         }
     }
