@@ -134,13 +134,23 @@ void BoxModel::paint(QPainter& painter, const QRectF& bounds) const
     if (!hasBorder && style.radius.top == 0 && style.radius.bottom == 0)
         return painter.fillRect(bounds, style.color);
 
-    // The line lies within the bounds, on whole pixels.
-    const double inset = hasBorder ? style.borderWidth / 2 : 0;
-    const QPainterPath path = roundedPath(bounds.adjusted(inset, inset, -inset, -inset), style.radius);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(hasBorder ? QPen(style.border, style.borderWidth) : QPen(Qt::NoPen));
-    painter.setBrush(style.color.alpha() > 0 ? QBrush(style.color) : QBrush());
-    painter.drawPath(path);
+    // The fill reaches the middle of the line, which lies within the bounds on whole pixels. The line is filled as a
+    // ring: the raster engine fills one in less than half the time that it strokes the same outline.
+    const double line = hasBorder ? style.borderWidth : 0;
+    const auto grown = [&](double by) {
+        const auto corner = [by](double radius) { return radius > 0 ? std::max(0.0, radius + by) : 0; };
+        return Radius(corner(style.radius.top), corner(style.radius.bottom));
+    };
+    if (style.color.alpha() > 0)
+        painter.fillPath(roundedPath(bounds.adjusted(line / 2, line / 2, -line / 2, -line / 2), style.radius),
+                         style.color);
+    if (hasBorder) {
+        QPainterPath ring = roundedPath(bounds, grown(line / 2));
+        ring.addPath(roundedPath(bounds.adjusted(line, line, -line, -line), grown(-line / 2)));
+        ring.setFillRule(Qt::OddEvenFill);
+        painter.fillPath(ring, style.border);
+    }
 }
 
 void BoxModel::restyle(QWidget* owner, const BoxStyle& next)

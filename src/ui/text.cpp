@@ -9,6 +9,8 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace dg::ui {
 namespace {
@@ -227,15 +229,32 @@ void paintIcon(QPainter& painter, const QRectF& rect, Icon symbol, int size, QCo
 {
     if (!symbol)
         return;
-    QFont font(iconFamily(symbol.style));
-    font.setPixelSize(size);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoSubpixelAntialias));
+    // Shaping the glyph was most of an icon's paint, and a list paints the same few icons over and over. Painting is
+    // on the UI thread alone.
+    struct Shaped {
+        QFont font;
+        QStaticText glyph;
+        double ascent = 0;
+    };
+    static std::map<std::tuple<char16_t, Icon::Style, int>, Shaped> shaped;
+    auto [found, isNew] = shaped.try_emplace({symbol.code, symbol.style, size});
+    Shaped& icon = found->second;
+    if (isNew) {
+        icon.font = QFont(iconFamily(symbol.style));
+        icon.font.setPixelSize(size);
+        icon.font.setHintingPreference(QFont::PreferNoHinting);
+        icon.font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoSubpixelAntialias));
+        icon.glyph.setText(QString(QChar(symbol.code)));
+        icon.glyph.setTextFormat(Qt::PlainText);
+        icon.glyph.setPerformanceHint(QStaticText::AggressiveCaching);
+        icon.glyph.prepare({}, icon.font);
+        icon.ascent = QFontMetricsF(icon.font).ascent();
+    }
     painter.save();
-    painter.setFont(font);
+    painter.setFont(icon.font);
     painter.setPen(color);
     // A glyph fills the square of its size that stands on the baseline.
-    painter.drawText(rect.center() + QPointF(-size / 2.0, size / 2.0), QString(QChar(symbol.code)));
+    painter.drawStaticText(rect.center() + QPointF(-size / 2.0, size / 2.0 - icon.ascent), icon.glyph);
     painter.restore();
 }
 
