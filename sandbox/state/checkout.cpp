@@ -34,10 +34,10 @@ OfflineCart cartOf(const Store& store, const Json& body)
 
 OfflineQuote price(const Store& store, const OfflineCart& cart, const QDateTime& at)
 {
-    std::map<QString, Json> variations;
+    std::map<QString, std::shared_ptr<const Json>> variations;
     for (const OfflineCartItem& item : cart.items) {
         if (const Variation* variation = findById(store.catalog.variations, item.variationId))
-            variations[item.variationId] = variationJson(*variation);
+            variations[item.variationId] = std::make_shared<const Json>(variationJson(*variation));
     }
     const Json terms = termsJson(store);
     try {

@@ -68,6 +68,8 @@ public:
 
     Task<qint64> version(QString storeId);
     Task<std::optional<CachedVariation>> variation(QString storeId, QString id);
+    /// The JSON of each of `ids` that the catalogue has.
+    Task<std::map<QString, std::shared_ptr<const Json>>> variationJsons(QString storeId, std::vector<QString> ids);
     Task<std::optional<CachedVariation>> byBarcode(QString storeId, QString barcode);
     Task<AvailableStock> available(QString storeId);
     Task<ProductPage> products(QString storeId, CatalogSearch search);

@@ -114,6 +114,18 @@ Task<std::optional<CachedVariation>> OfflineCatalog::variation(QString storeId, 
     co_return (co_await rows_->variations(storeId))->byId(id);
 }
 
+Task<std::map<QString, std::shared_ptr<const Json>>> OfflineCatalog::variationJsons(QString storeId,
+                                                                                    std::vector<QString> ids)
+{
+    const auto index = co_await rows_->variations(storeId);
+    std::map<QString, std::shared_ptr<const Json>> found;
+    for (const QString& id : ids) {
+        if (auto json = index->parsedById(id))
+            found.emplace(id, std::move(json));
+    }
+    co_return found;
+}
+
 Task<std::optional<CachedVariation>> OfflineCatalog::byBarcode(QString storeId, QString barcode)
 {
     co_return (co_await rows_->variations(storeId))->byBarcode(barcode);

@@ -2,6 +2,8 @@
 
 #include "base/iso_time.h"
 
+#include <set>
+
 namespace dg {
 namespace {
 
@@ -63,13 +65,12 @@ Task<OfflineQuote> OfflineSales::quote(QString storeId, EnPricingPreviewParam re
         if (const auto customer = co_await catalog->customer(storeId, *request.customerId))
             cart.customer.levelId = textOf(*customer, "customer_level_id");
     }
-    std::map<QString, Json> variations;
-    for (const EnPreviewLine& line : request.items) {
-        auto variation = co_await catalog->variation(storeId, line.id);
-        if (!variation)
-            throw ClientFailure(refusalText("product"), 404);
-        variations[line.id] = std::move(variation->json);
-    }
+    std::vector<QString> ids;
+    for (const EnPreviewLine& line : request.items)
+        ids.push_back(line.id);
+    const auto variations = co_await catalog->variationJsons(storeId, ids);
+    if (variations.size() != std::set(ids.begin(), ids.end()).size())
+        throw ClientFailure(refusalText("product"), 404);
 
     try {
         co_return OfflinePricing::fromCatalog(cart,

@@ -119,6 +119,23 @@ std::optional<CachedVariation> VariationIndex::find(const Positions& positions, 
     return CachedVariation{parseJson(rows_[found->second].text)};
 }
 
+std::shared_ptr<const Json> VariationIndex::parsedById(const QString& id) const
+{
+    constexpr std::size_t kept = 512;
+    const auto found = ids_.find(id.toStdString());
+    if (found == ids_.end())
+        return nullptr;
+    const std::scoped_lock lock(parsedLock_);
+    Parsed& entry = parsed_[found->second];
+    entry.usedAt = ++uses_;
+    if (!entry.json) {
+        entry.json = std::make_shared<const Json>(parseJson(rows_[found->second].text));
+        if (parsed_.size() > kept)
+            parsed_.erase(std::ranges::min_element(parsed_, {}, [](const auto& row) { return row.second.usedAt; }));
+    }
+    return entry.json;
+}
+
 VariationIndex::Page VariationIndex::search(const CatalogSearch& search) const
 {
     const std::string pattern = folded(QString(search.name).remove(u'%').toStdString());

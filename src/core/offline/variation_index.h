@@ -3,6 +3,8 @@
 #include "core/offline/cached_variation.h"
 
 #include <array>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace dg {
@@ -28,7 +30,7 @@ struct CatalogSearch {
 };
 
 /// The variations of one store. It gives what a scan of their rows in the database would, and never changes, so it
-/// can be built on one thread and read on another.
+/// can be built on one thread and read on another; its cache of parsed rows has a lock of its own.
 class VariationIndex {
 public:
     struct Page {
@@ -46,6 +48,9 @@ public:
     std::optional<CachedVariation> byId(const QString& id) const { return find(ids_, id); }
     /// Of several, the one whose id sorts first.
     std::optional<CachedVariation> byBarcode(const QString& barcode) const { return find(barcodes_, barcode); }
+    /// As `byId`, parsed once while it is among the rows asked for last: a cart is priced again after each change,
+    /// and parsing its lines was most of that.
+    std::shared_ptr<const Json> parsedById(const QString& id) const;
     Page search(const CatalogSearch& search) const;
 
 private:
@@ -82,6 +87,15 @@ private:
     std::vector<SearchKey> keys_;
     std::string foldedNames_;
     std::size_t productCount_ = 0;
+
+    struct Parsed {
+        std::shared_ptr<const Json> json;
+        quint64 usedAt = 0;
+    };
+    mutable std::mutex parsedLock_;
+    /// By position, more than a long cart has lines.
+    mutable std::unordered_map<quint32, Parsed> parsed_;
+    mutable quint64 uses_ = 0;
 };
 
 } // namespace dg

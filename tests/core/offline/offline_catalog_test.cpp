@@ -129,6 +129,35 @@ TEST_F(OfflineCatalogTest, TheIndexFindsWhatAScanOfTheRowsWould)
     compare(*restarted);
 }
 
+TEST_F(OfflineCatalogTest, TheParsedRowsThatPricingKeepsFollowTheCatalogue)
+{
+    const auto products = [](int count, int price) {
+        Json list = Json::array();
+        for (int i = 0; i < count; ++i)
+            list.push_back({{"id", "v" + std::to_string(i)}, {"product_id", "p"}, {"sell_price", price}});
+        return list;
+    };
+    const auto priceOf = [&](const QString& id) {
+        const auto found = await(catalog->variationJsons(store, {id, "unknown"}));
+        EXPECT_FALSE(found.contains("unknown"));
+        return found.contains(id) ? std::pair(found.at(id), textOf(*found.at(id), "sell_price"))
+                                  : std::pair(nullptr, "");
+    };
+
+    refreshWith({{"products", products(600, 1000)}});
+    const auto first = priceOf("v0");
+    EXPECT_EQ(first.second, "1000");
+    EXPECT_EQ(priceOf("v0").first, first.first) << "parsed once while it is asked for";
+    for (int i = 1; i < 600; ++i)
+        priceOf("v" + QString::number(i));
+    const auto again = priceOf("v0");
+    EXPECT_NE(again.first, first.first) << "the longest unasked rows give their place up";
+    EXPECT_EQ(again.second, "1000");
+
+    refreshWith({{"products", products(1, 2500)}});
+    EXPECT_EQ(priceOf("v0").second, "2500");
+}
+
 TEST_F(OfflineCatalogTest, TurnsCachedRowsIntoTheCashiersRecords)
 {
     refreshWith(R"({"stocks": [{"variation_id": 10, "qty": " 5.5 "}], "products": [

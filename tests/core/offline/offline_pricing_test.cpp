@@ -36,9 +36,9 @@ struct Shop {
                           {"id": "yesterday", "type": "fixed", "amount": 1000, "end_date": "2026-03-06"}],
             "costs": [{"id": "5%", "type": "percent", "amount": 5}, {"id": "flat", "type": "percentase", "amount": 5}],
             "methods": [{"id": "card", "service": true, "amount": 2500}, {"id": "cash", "amount": 2500}]})"_js;
-        std::map<QString, Json> variations;
+        std::map<QString, std::shared_ptr<const Json>> variations;
         for (const Json& variation : lists["variations"])
-            variations[textOf(variation, "id")] = variation;
+            variations[textOf(variation, "id")] = std::make_shared<const Json>(variation);
         return OfflinePricing::fromCatalog(cart,
                                            {settings, lists["discounts"], lists["costs"], lists["methods"],
                                             PromoRule::listFromJson(rules), variations},

@@ -46,7 +46,7 @@ OfflineLine lineOf(const OfflineCartItem& item, const PricingCatalog& catalog, c
     const auto found = catalog.variations.find(item.variationId);
     if (found == catalog.variations.end())
         throw OfflinePricingRefusal("product", item.variationId);
-    const Json& variation = found->second;
+    const Json& variation = *found->second;
 
     OfflineLine line{.key = item.key,
                      .variationId = textOf(variation, "id"),

@@ -4,6 +4,7 @@
 #include "core/offline/pricing/offline_promos.h"
 
 #include <map>
+#include <memory>
 
 namespace dg {
 
@@ -37,7 +38,7 @@ struct PricingCatalog {
     const Json& paymentMethods;
     std::span<const PromoRule> rules;
     /// By id; at least those of the cart.
-    const std::map<QString, Json>& variations;
+    const std::map<QString, std::shared_ptr<const Json>>& variations;
 };
 
 struct OfflineLine {
