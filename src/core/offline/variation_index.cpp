@@ -39,6 +39,20 @@ bool containsLike(std::string_view name, std::string_view pattern)
     return false;
 }
 
+/// What a name must hold wherever it is like `pattern`: its longest run without a "_". Looking for it first passes
+/// over most names many times faster than trying the pattern at each of their characters.
+std::string_view longestLiteral(std::string_view pattern)
+{
+    std::string_view longest;
+    for (std::size_t start = 0; start <= pattern.size();) {
+        const std::size_t end = std::min(pattern.find('_', start), pattern.size());
+        if (end - start > longest.size())
+            longest = pattern.substr(start, end - start);
+        start = end + 1;
+    }
+    return longest;
+}
+
 } // namespace
 
 IndexedVariation::IndexedVariation(const CachedVariation& variation, QByteArray text)
@@ -140,6 +154,7 @@ VariationIndex::Page VariationIndex::search(const CatalogSearch& search) const
 {
     const std::string pattern = folded(QString(search.name).remove(u'%').toStdString());
     const bool hasWildcard = pattern.find('_') != std::string::npos;
+    const std::string_view literal = longestLiteral(pattern);
     const std::string category = search.category.value_or(QString()).toStdString();
     const qint64 start = qint64(search.limit) * (search.page - 1);
 
@@ -148,7 +163,8 @@ VariationIndex::Page VariationIndex::search(const CatalogSearch& search) const
     std::vector<int> ranks(productCount_, -1);
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         const auto name = std::string_view(foldedNames_).substr(keys_[i].nameStart, keys_[i].nameSize);
-        const bool matches = hasWildcard ? containsLike(name, pattern) : name.find(pattern) != std::string_view::npos;
+        const bool matches = name.find(hasWildcard ? literal : pattern) != std::string_view::npos
+                             && (!hasWildcard || containsLike(name, pattern));
         if (!matches || (!category.empty() && rows_[i].categoryId != category))
             continue;
         int& rank = ranks[keys_[i].product];

@@ -113,7 +113,7 @@ TEST_F(OfflineCatalogTest, TheIndexFindsWhatAScanOfTheRowsWould)
     };
     const auto compare = [&](OfflineCatalog& source) {
         for (const QString name :
-             {"", "kOpI", "100%", "%", "É", "_clair", "h_m", "a _ a", "a __ a", "merah_", "i merah"}) {
+             {"", "kOpI", "100%", "%", "É", "_clair", "é_l", "_", "h_m", "a _ a", "a __ a", "merah_", "i merah"}) {
             for (const CatalogSearch& search : {CatalogSearch{name}, {name, "c"}, {name, {}, 4, 3}, {name, {}, 4, 4}})
                 EXPECT_EQ(found(source, search), scanned(search)) << name.toStdString();
         }
