@@ -144,13 +144,18 @@ Figures figuresAt(int variations)
     Figures figures;
     Samples refreshes;
     const OfflineTill till(shop, downloads);
-    refreshes.take([&] {
-        finish(till.db->touchCatalog(store, {.fullAt = 0}));
-        till.refresh();
-    });
+    // The median of three: a single full refresh of the big shop moved by a fifth from one run to the next.
+    for (int round = 0; round < 3; ++round) {
+        refreshes.take([&] {
+            finish(till.db->touchCatalog(store, {.fullAt = 0}));
+            till.refresh();
+        });
+        if (round == 0) {
+            finish(releaseFreeMemory());
+            figures.memory = residentMemory() - before;
+        }
+    }
     figures.refresh = refreshes.median();
-    finish(releaseFreeMemory());
-    figures.memory = residentMemory() - before;
     Samples lookups;
     Samples searches;
     const QStringList names{"", "k", "kopi", "LERENG ASRI 12", "besar", "m_nyak", "tidak ada"};
