@@ -140,14 +140,17 @@ std::shared_ptr<const Json> VariationIndex::parsedById(const QString& id) const
     if (found == ids_.end())
         return nullptr;
     const std::scoped_lock lock(parsedLock_);
-    Parsed& entry = parsed_[found->second];
-    entry.usedAt = ++uses_;
-    if (!entry.json) {
-        entry.json = std::make_shared<const Json>(parseJson(rows_[found->second].text));
-        if (parsed_.size() > kept)
-            parsed_.erase(std::ranges::min_element(parsed_, {}, [](const auto& row) { return row.second.usedAt; }));
+    std::shared_ptr<const Json>& json = recent_[found->second];
+    if (!json) {
+        const auto older = older_.find(found->second);
+        json = older != older_.end() ? std::move(older->second)
+                                     : std::make_shared<const Json>(parseJson(rows_[found->second].text));
     }
-    return entry.json;
+    auto result = json;
+    // Two generations: what was not asked for since the last turn goes with the next one.
+    if (recent_.size() >= kept)
+        older_ = std::exchange(recent_, {});
+    return result;
 }
 
 VariationIndex::Page VariationIndex::search(const CatalogSearch& search) const

@@ -48,7 +48,7 @@ public:
     std::optional<CachedVariation> byId(const QString& id) const { return find(ids_, id); }
     /// Of several, the one whose id sorts first.
     std::optional<CachedVariation> byBarcode(const QString& barcode) const { return find(barcodes_, barcode); }
-    /// As `byId`, parsed once while it is among the rows asked for last: a cart is priced again after each change,
+    /// As `byId`, parsed once while it is among the rows asked for lately: a cart is priced again after each change,
     /// and parsing its lines was most of that.
     std::shared_ptr<const Json> parsedById(const QString& id) const;
     Page search(const CatalogSearch& search) const;
@@ -88,14 +88,11 @@ private:
     std::string foldedNames_;
     std::size_t productCount_ = 0;
 
-    struct Parsed {
-        std::shared_ptr<const Json> json;
-        quint64 usedAt = 0;
-    };
     mutable std::mutex parsedLock_;
-    /// By position, more than a long cart has lines.
-    mutable std::unordered_map<quint32, Parsed> parsed_;
-    mutable quint64 uses_ = 0;
+    /// By position: those asked for since the last turn, and those of the turn before. Each holds more than a long
+    /// cart has lines.
+    mutable std::unordered_map<quint32, std::shared_ptr<const Json>> recent_;
+    mutable std::unordered_map<quint32, std::shared_ptr<const Json>> older_;
 };
 
 } // namespace dg

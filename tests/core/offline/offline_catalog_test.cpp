@@ -144,11 +144,11 @@ TEST_F(OfflineCatalogTest, TheParsedRowsThatPricingKeepsFollowTheCatalogue)
                                   : std::pair(nullptr, "");
     };
 
-    refreshWith({{"products", products(600, 1000)}});
+    refreshWith({{"products", products(1100, 1000)}});
     const auto first = priceOf("v0");
     EXPECT_EQ(first.second, "1000");
     EXPECT_EQ(priceOf("v0").first, first.first) << "parsed once while it is asked for";
-    for (int i = 1; i < 600; ++i)
+    for (int i = 1; i < 1100; ++i)
         priceOf("v" + QString::number(i));
     const auto again = priceOf("v0");
     EXPECT_NE(again.first, first.first) << "the longest unasked rows give their place up";
