@@ -66,6 +66,7 @@ Task<OfflineQuote> OfflineSales::quote(QString storeId, EnPricingPreviewParam re
             cart.customer.levelId = textOf(*customer, "customer_level_id");
     }
     std::vector<QString> ids;
+    ids.reserve(request.items.size());
     for (const EnPreviewLine& line : request.items)
         ids.push_back(line.id);
     const auto variations = co_await catalog->variationJsons(storeId, ids);
