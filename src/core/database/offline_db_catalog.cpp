@@ -1,9 +1,13 @@
 #include "core/database/offline_db.h"
 
+#include <QHash>
+
+#include <span>
+
 namespace dg {
 namespace {
 
-void upsertRows(Sql& sql, const QString& storeId, const QString& kind, const CatalogEntries& entries)
+void upsertRows(Sql& sql, const QString& storeId, const QString& kind, std::span<const CatalogEntry> entries)
 {
     const std::string statement =
         "INSERT OR REPLACE INTO Catalog(store_id, kind, id, name, code, value) VALUES (?, ?, ?, ?, ?, ?)";
@@ -16,6 +20,39 @@ void upsertRows(Sql& sql, const QString& storeId, const QString& kind, const Cat
 void deleteRow(Sql& sql, const QString& storeId, const QString& kind, const QString& id)
 {
     sql.execute("DELETE FROM Catalog WHERE store_id = ? AND kind = ? AND id = ?", {storeId, kind, id});
+}
+
+/// The rows of a kind become `entries`, in their order, which also orders the rows of one name. The longest start of
+/// them that the file holds as it is and in that order stays where it is: a day's full download mostly leaves a shop
+/// as it was, and writing it all again would send the whole catalogue through the journal and back into the file.
+void replaceRows(Sql& sql, const QString& storeId, const QString& kind, const CatalogEntries& entries)
+{
+    QHash<QString, std::size_t> last;
+    last.reserve(qsizetype(entries.size()));
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        last[entries[i].id] = i;
+
+    std::size_t kept = 0;
+    qint64 keptUpTo = -1;
+    bool isSame = true;
+    // In the order of the rows, which the table keeps anyway, and so without a sort of the whole catalogue.
+    sql.forEach("SELECT rowid, id, name, code, value FROM Catalog NOT INDEXED WHERE store_id = ? AND kind = ? "
+                "ORDER BY rowid",
+                {storeId, kind}, [&](const SqlRow& row) {
+                    if (!isSame || kept == entries.size())
+                        return;
+                    const CatalogEntry& entry = entries[kept];
+                    isSame = last.value(entry.id) == kept && row.at(1).text() == entry.id
+                             && row.at(2).optionalText() == entry.name && row.at(3).optionalText() == entry.code
+                             && row.at(4).utf8() == entry.value;
+                    if (isSame) {
+                        keptUpTo = row.at(0).integer();
+                        ++kept;
+                    }
+                });
+    // Along the rows after those kept, not along an index of the whole kind.
+    sql.execute("DELETE FROM Catalog WHERE rowid > ? AND +store_id = ? AND +kind = ?", {keptUpTo, storeId, kind});
+    upsertRows(sql, storeId, kind, std::span(entries).subspan(kept));
 }
 
 void updateMeta(Sql& sql, const QString& storeId, const CatalogMeta& meta)
@@ -81,10 +118,8 @@ Task<> OfflineDb::replaceCatalog(QString storeId, EntriesByKind entries, Catalog
             "PRAGMA cache_size = " + std::to_string(sql.first("PRAGMA cache_size").value().at(0).integer());
         sql.execute("PRAGMA cache_size = -65536");
         const auto write = [&] {
-            for (const auto& [kind, rows] : entries) {
-                sql.execute("DELETE FROM Catalog WHERE store_id = ? AND kind = ?", {storeId, kind});
-                upsertRows(sql, storeId, kind, rows);
-            }
+            for (const auto& [kind, rows] : entries)
+                replaceRows(sql, storeId, kind, rows);
             sql.execute("INSERT OR REPLACE INTO CatalogMeta(store_id, version, etag, full_at, synced_at, value) "
                         "VALUES (?, ?, ?, ?, ?, ?)",
                         {storeId, meta.version, meta.etag, meta.fullAt, meta.syncedAt, meta.value});

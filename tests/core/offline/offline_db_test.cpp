@@ -95,6 +95,41 @@ TEST_F(OfflineDbTest, NumbersSalesWithoutGapsAndKeepsItsDeviceCode)
     EXPECT_EQ(ids(), QStringList({"c", "b", "a"}));
 }
 
+TEST_F(OfflineDbTest, AFullCatalogueReplacesTheRowsOfItsKindInItsOrder)
+{
+    // One name for all, so that the rows come back in the order that they were last written in.
+    const auto rows = [](const QString& ids, const QString& changed = {}) {
+        CatalogEntries entries;
+        for (const QString& id : ids.split(' '))
+            entries.push_back({.id = id, .name = "Kopi", .value = dumpJson(Json{{"id", id}, {"new", id == changed}})});
+        return entries;
+    };
+    const auto stored = [&](const QString& kind, const QString& storeId = "store-1") {
+        QStringList found;
+        for (const Json& row : await(db->catalog(storeId, kind, {})))
+            found.append(textOf(row, "id") + (row.value("new", false) ? "*" : ""));
+        return found.join(' ');
+    };
+    const auto replace = [&](EntriesByKind entries, const QString& storeId = "store-1") {
+        await(db->replaceCatalog(storeId, std::move(entries), {}));
+    };
+    replace({{CatalogKind::variation, rows("a b c d e")}, {CatalogKind::stock, rows("a b")}});
+    replace({{CatalogKind::variation, rows("x")}}, "store-2");
+
+    for (const auto& [ids, changed, expected] : {std::tuple("a b c d e", "", "a b c d e"),
+                                                 {"a b c d e", "c", "a b c* d e"},
+                                                 {"a b d f", "", "a b d f"},
+                                                 {"b a d f", "", "b a d f"},
+                                                 {"b f a d f", "f", "b a d f*"},
+                                                 {"b", "", "b"},
+                                                 {"", "", ""}}) {
+        replace({{CatalogKind::variation, QString(ids).isEmpty() ? CatalogEntries() : rows(ids, changed)}});
+        EXPECT_EQ(stored(CatalogKind::variation), expected) << ids;
+    }
+    EXPECT_EQ(stored(CatalogKind::stock), "a b");
+    EXPECT_EQ(stored(CatalogKind::variation, "store-2"), "x");
+}
+
 TEST_F(OfflineDbTest, UnsentStockFollowsEveryWrite)
 {
     const auto held = [&] { return await(db->unsentStock(store)).value("v").toString(); };
