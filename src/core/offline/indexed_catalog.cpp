@@ -3,6 +3,7 @@
 #include "base/memory.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace dg {
 namespace {
@@ -129,14 +130,16 @@ Task<Quantities> IndexedCatalog::stocks(const QString& storeId)
 
 Task<> IndexedCatalog::replace(QString storeId, CatalogDownload full, CatalogMeta meta)
 {
+    // Made while the rows are written, which takes longer, and given up with a write that fails.
+    std::optional index = indexer().run(
+        [written = std::move(full.variations.indexed)] { return std::make_shared<const VariationIndex>(written); });
+    const auto unused = qScopeGuard([&] { spawn(discard(std::move(index))); });
     EntriesByKind entries = ofKind(CatalogKind::variation, std::move(full.variations.entries));
     entries[CatalogKind::stock] = std::move(full.stocks.entries);
     co_await db_->replaceCatalog(storeId, std::move(entries), meta);
 
     Copy& copy = copies_[storeId];
-    set(copy.variations, indexer().run([written = std::move(full.variations.indexed)] {
-        return std::make_shared<const VariationIndex>(written);
-    }));
+    set(copy.variations, *std::exchange(index, std::nullopt));
     set(copy.stocks, ready(std::move(full.stocks.quantities)));
 }
 
