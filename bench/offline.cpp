@@ -180,18 +180,37 @@ void measureQuotes(const BigShop& shop, const OfflineTill& till)
     report("quote of a 100-line cart", samples.median(), 16);
 }
 
+/// A sale's save against the one synced commit that it cannot do without: the same rows, written by hand into a file
+/// of the same tables. A bare commit of one number would count the size of a sale's rows against the save.
 void measureSaves(const BigShop& shop, const OfflineTill& till)
 {
-    Sql bare(till.folder.filePath("bare.db"), {});
-    bare.execute("CREATE TABLE Bare(value INTEGER)");
+    const QTemporaryDir other;
+    // Made by the program and closed again, since it takes its file for itself while open.
+    finish(std::make_shared<OfflineDb>(nullptr, DatabaseFactory{other.path()})->unsentCount());
+    Sql bare(other.filePath("offline.db"), {}, SqlAccess::exclusive);
     Samples commits;
     Samples saves;
     for (int i = 0; i < 100; ++i) {
         const OfflineSale sale = shop.sale(*till.sales, store, 5, i);
-        commits.take([&] { bare.execute("INSERT INTO Bare VALUES (?)", {i}); });
-        saves.take([&] { finish(till.sales->save(sale)); });
+        std::optional<OutboxRow> saved;
+        saves.take([&] { saved = finish(till.sales->save(sale)); });
+        commits.take([&] {
+            bare.transaction([&] {
+                const auto sequence = bare.first("SELECT value FROM Kv WHERE key = 'device_seq'");
+                bare.execute("INSERT OR REPLACE INTO Kv(key, value) VALUES ('device_seq', ?)",
+                             {QString::number(sequence ? sequence->at(0).text().toLongLong() + 1 : 1)});
+                bare.execute("INSERT INTO Outbox VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                             saved->toRow(saved->createdAt.toMSecsSinceEpoch()));
+                for (const EnPreviewLine& line : sale.request.items) {
+                    bare.execute("INSERT INTO OutboxStock(client_id, store_id, variation_id, base_qty) "
+                                 "VALUES (?, ?, ?, ?)",
+                                 {saved->clientId, store, line.id, line.qty});
+                }
+            });
+        });
     }
-    report("saving an offline sale, against one synced commit + 1 ms", saves.median(), commits.median() + 1);
+    report("saving an offline sale, against one synced commit of its rows + 1 ms", saves.median(),
+           commits.median() + 1);
 }
 
 /// The least that any refresh must do, into the same table.
