@@ -60,10 +60,11 @@ Task<OfflineQuote> OfflineSales::quote(QString storeId, EnPricingPreviewParam re
     if (catalog->storeSettings(storeId).empty())
         throw ClientFailure("Katalog offline belum diunduh untuk toko ini.");
 
-    OfflineCart cart = cartOf(request);
+    // The database's thread looks the customer up while the lines are found.
+    std::optional<Task<std::optional<Json>>> customer;
     if (request.customerId) {
-        if (const auto customer = co_await catalog->customer(storeId, *request.customerId))
-            cart.customer.levelId = textOf(*customer, "customer_level_id");
+        customer = catalog->customer(storeId, *request.customerId);
+        customer->ignoreFailure();
     }
     std::vector<QString> ids;
     ids.reserve(request.items.size());
@@ -72,6 +73,12 @@ Task<OfflineQuote> OfflineSales::quote(QString storeId, EnPricingPreviewParam re
     const auto variations = co_await catalog->variationJsons(storeId, ids);
     if (variations.size() != std::set(ids.begin(), ids.end()).size())
         throw ClientFailure(refusalText("product"), 404);
+
+    OfflineCart cart = cartOf(request);
+    if (customer) {
+        if (const auto found = co_await *customer)
+            cart.customer.levelId = textOf(*found, "customer_level_id");
+    }
 
     try {
         co_return OfflinePricing::fromCatalog(cart,
