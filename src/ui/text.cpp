@@ -28,8 +28,8 @@ public:
           lineHeight_(qRound(style.size * (style.size >= 22 ? 1.25 : 1.4)))
     {
         style.color.bind(this, [this](QColor color) {
-            color_ = color;
-            update();
+            if (std::exchange(color_, color) != color)
+                update();
         });
     }
 
@@ -153,13 +153,14 @@ class IconView final : public Container {
 public:
     IconView(const Prop<Icon>& symbol, int size, const Prop<QColor>& color) : size_(size)
     {
+        // A binding runs again whenever what it reads changes, which for a line's buttons is any change of the cart.
         symbol.bind(this, [this](Icon value) {
-            symbol_ = value;
-            update();
+            if (std::exchange(symbol_, value) != value)
+                update();
         });
         color.bind(this, [this](QColor value) {
-            color_ = value;
-            update();
+            if (std::exchange(color_, value) != value)
+                update();
         });
     }
 
