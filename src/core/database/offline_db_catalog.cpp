@@ -35,10 +35,14 @@ void replaceRows(Sql& sql, const QString& storeId, const QString& kind, const Ca
     std::size_t kept = 0;
     qint64 keptUpTo = -1;
     bool isSame = true;
-    // In the order of the rows, which the table keeps anyway, and so without a sort of the whole catalogue.
-    sql.forEach("SELECT rowid, id, name, code, value FROM Catalog NOT INDEXED WHERE store_id = ? AND kind = ? "
-                "ORDER BY rowid",
-                {storeId, kind}, [&](const SqlRow& row) {
+    // In the order of the rows, which the table keeps anyway, and so without a sort of the whole catalogue; and only
+    // along the stretch of the table that holds the kind, not through the rows of the others.
+    const SqlRow stretch =
+        sql.first("SELECT min(rowid), max(rowid) FROM Catalog WHERE store_id = ? AND kind = ?", {storeId, kind})
+            .value();
+    sql.forEach("SELECT rowid, id, name, code, value FROM Catalog WHERE rowid BETWEEN ? AND ? AND +store_id = ? "
+                "AND +kind = ? ORDER BY rowid",
+                {stretch.at(0), stretch.at(1), storeId, kind}, [&](const SqlRow& row) {
                     if (!isSame || kept == entries.size())
                         return;
                     const CatalogEntry& entry = entries[kept];
@@ -50,8 +54,9 @@ void replaceRows(Sql& sql, const QString& storeId, const QString& kind, const Ca
                         ++kept;
                     }
                 });
-    // Along the rows after those kept, not along an index of the whole kind.
-    sql.execute("DELETE FROM Catalog WHERE rowid > ? AND +store_id = ? AND +kind = ?", {keptUpTo, storeId, kind});
+    // The rest of the stretch, along the table and not along an index of the whole kind.
+    sql.execute("DELETE FROM Catalog WHERE rowid BETWEEN ? AND ? AND +store_id = ? AND +kind = ?",
+                {keptUpTo + 1, stretch.at(1), storeId, kind});
     upsertRows(sql, storeId, kind, std::span(entries).subspan(kept));
 }
 
