@@ -146,6 +146,8 @@ Figures figuresAt(int variations)
     const OfflineTill till(shop, downloads);
     // The median of three: a single full refresh of the big shop moved by a fifth from one run to the next.
     for (int round = 0; round < 3; ++round) {
+        // What the last refresh left to free goes first: in a till, refreshes lie a day apart.
+        finish(releaseFreeMemory());
         refreshes.take([&] {
             finish(till.db->touchCatalog(store, {.fullAt = 0}));
             till.refresh();
