@@ -4,10 +4,22 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+
+#include <utility>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace dg {
 namespace {
@@ -23,15 +35,57 @@ QString serverName(const QString& folder)
            + QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(32);
 }
 
+enum class Locked { yes, byAnother, cannot };
+
+// A lock of the system's, not a file's content: nothing is written to the disk, nothing is left that a later copy
+// must judge stale, and the lock goes with the copy that held it.
+#ifdef _WIN32
+std::pair<Locked, std::intptr_t> lockFile(const QString& path)
+{
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                                    GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {Locked::cannot, -1};
+    OVERLAPPED start{};
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start))
+        return {Locked::yes, reinterpret_cast<std::intptr_t>(file)};
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    return {error == ERROR_LOCK_VIOLATION ? Locked::byAnother : Locked::cannot, -1};
+}
+
+void unlockFile(std::intptr_t handle)
+{
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+#else
+std::pair<Locked, std::intptr_t> lockFile(const QString& path)
+{
+    // Not handed to the programs that this one starts: they could hold the folder after it ended.
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0)
+        return {Locked::cannot, -1};
+    if (::flock(file, LOCK_EX | LOCK_NB) == 0)
+        return {Locked::yes, file};
+    const int error = errno;
+    ::close(file);
+    return {error == EWOULDBLOCK ? Locked::byAnother : Locked::cannot, -1};
+}
+
+void unlockFile(std::intptr_t handle)
+{
+    ::close(int(handle));
+}
+#endif
+
 } // namespace
 
 FolderLock::FolderLock(const QString& folder)
-    : lock_(QDir(folder).filePath("instance.lock")),
+    : lockPath_(QDir(folder).filePath("instance.lock")),
       name_(serverName(folder)),
       server_(std::make_unique<QLocalServer>())
 {
-    // Only a lock whose owner is gone is stale: the first copy may well run for days.
-    lock_.setStaleLockTime(0);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* caller = server_->nextPendingConnection()) {
@@ -42,14 +96,24 @@ FolderLock::FolderLock(const QString& folder)
     });
 }
 
-FolderLock::~FolderLock() = default;
+FolderLock::~FolderLock()
+{
+    // The listening socket goes first, so that no later copy calls a holder that has let go.
+    server_.reset();
+    if (lockHandle_ != -1)
+        unlockFile(lockHandle_);
+}
 
 bool FolderLock::claim()
 {
-    QDir().mkpath(QFileInfo(lock_.fileName()).path());
+    if (lockHandle_ != -1)
+        return true;
+    QDir().mkpath(QFileInfo(lockPath_).path());
+    const auto [locked, handle] = lockFile(lockPath_);
     // A folder that cannot be written is no sign of another copy, and this one will say what is wrong with it.
-    if (!lock_.tryLock(0))
-        return lock_.error() != QLockFile::LockFailedError;
+    if (locked != Locked::yes)
+        return locked == Locked::cannot;
+    lockHandle_ = handle;
     // A copy that crashed may have left its socket behind, and nobody else can be listening now.
     QLocalServer::removeServer(name_);
     server_->listen(name_);

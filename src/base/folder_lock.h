@@ -1,8 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
-#include <QLockFile>
 #include <QObject>
 
 #include <functional>
@@ -32,7 +32,10 @@ public:
 private:
     void answer(QLocalSocket* caller);
 
-    QLockFile lock_;
+    QString lockPath_;
+    /// The open lock file, or -1. The system holds its lock for as long as it is open, and lets go when this copy
+    /// ends, however it ends.
+    std::intptr_t lockHandle_ = -1;
     QString name_;
     std::unique_ptr<QLocalServer> server_;
 };

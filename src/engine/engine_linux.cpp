@@ -1,14 +1,19 @@
 #include "engine/engine.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <iostream>
 
 void EmbedderView::createWindow(QSize pixels)
 {
     setWindowTitle(QCoreApplication::applicationName());
-    // One small size: the window manager is sent every pixel of it before the first frame.
-    setWindowIcon(QIcon("assets:window_icon.png"));
+    // One small size: the window manager is sent every pixel of it before the first frame. Read as the PNG it is: a
+    // reader that guesses the kind loads every image plug-in first, which takes longer than the reading.
+    QImageReader icon("assets:window_icon.png", "png");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QPixmap::fromImage(icon.read()));
     resize(pixels);
 }
 

@@ -135,8 +135,12 @@ QWidget* assetImage(const QString& path, QSize size)
 {
     static QHash<QString, QImage> images;
     QImage& image = images[path];
-    if (image.isNull())
-        image.load("assets:" + path.section(u'/', 1));
+    if (image.isNull()) {
+        // Ours are all PNG. A reader that guesses the kind loads every image plug-in first, before the first frame.
+        QImageReader reader("assets:" + path.section(u'/', 1), "png");
+        reader.setAutoDetectImageFormat(false);
+        image = reader.read();
+    }
     const auto side = [](int given) { return given > 0 ? given : 4096; };
     auto* result = new Picture(
         {.size = image.size().scaled(side(size.width()), side(size.height()), Qt::KeepAspectRatio), .cover = false},

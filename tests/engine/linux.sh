@@ -18,7 +18,12 @@ probe failed write=secret
 
 # A second start on the same data folder calls the first forward and ends before its application runs; a first copy
 # that was killed holds nothing.
-holding() { until [ -n "$(find "$profile" -name instance.lock 2>/dev/null)" ]; do sleep 0.05; done; }
+holding() {
+    local lock
+    until lock=$(find "$profile" -name instance.lock 2>/dev/null) && [ -n "$lock" ] && ! flock -n "$lock" true; do
+        sleep 0.05
+    done
+}
 "$folder/dagangora" "hold=$folder/release" >"$folder/first.out" &
 first=$!
 holding
