@@ -4,25 +4,97 @@ namespace dg {
 namespace {
 
 // Copying, writing and reading records all recurse, so depth is refused before it can overflow the stack.
-constexpr int maxDepth = 100;
+constexpr std::size_t maxDepth = 100;
 
-bool isTooDeep(QByteArrayView text)
-{
-    int depth = 0;
-    bool inText = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"')
-            inText = !inText;
-        else if (inText)
-            i += c == '\\' ? 1 : 0;
-        else if (c == ']' || c == '}')
-            --depth;
-        else if ((c == '[' || c == '{') && ++depth > maxDepth)
-            return true;
+/// Builds what the library's own reader builds, but gives each object its members at once. The library adds them one by
+/// one to a vector whose keys cannot be moved, so each time it grows it copies every member before, with all below it:
+/// that was the most of reading a catalogue.
+class TreeBuilder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    bool null() { return put(Json()); }
+    bool boolean(bool value) { return put(Json(value)); }
+    bool number_integer(number_integer_t value) { return put(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) { return put(Json(value)); }
+    bool number_float(number_float_t value, const string_t&) { return put(Json(value)); }
+    bool string(string_t& value) { return put(Json(std::move(value))); }
+    bool binary(binary_t& value) { return put(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) { return open(true); }
+    bool key(string_t& name)
+    {
+        open_[depth_ - 1].key = std::move(name);
+        return true;
     }
-    return false;
-}
+    bool end_object()
+    {
+        Open& closing = open_[--depth_];
+        Json object = Json::object();
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(closing.members.size());
+        for (auto& [name, value] : closing.members) {
+            // A repeated key keeps its first place and takes its last value, as the library's reader has it.
+            const auto same = std::ranges::find(members, name, [](const auto& member) { return member.first; });
+            if (same != members.end())
+                same->second = std::move(value);
+            else
+                members.emplace_back(std::move(name), std::move(value));
+        }
+        closing.members.clear();
+        return put(std::move(object));
+    }
+    bool start_array(std::size_t) { return open(false); }
+    bool end_array()
+    {
+        Json array(std::move(open_[--depth_].values));
+        open_[depth_].values.clear();
+        return put(std::move(array));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    Json result;
+
+private:
+    struct Open {
+        bool isObject = false;
+        string_t key;
+        std::vector<std::pair<string_t, Json>> members;
+        Json::array_t values;
+    };
+
+    bool open(bool isObject)
+    {
+        if (depth_ == maxDepth)
+            return false;
+        // Kept when closed, so that the next object at this depth has room for its members already.
+        if (depth_ == open_.size())
+            open_.emplace_back();
+        open_[depth_++].isObject = isObject;
+        return true;
+    }
+
+    bool put(Json value)
+    {
+        if (depth_ == 0) {
+            result = std::move(value);
+            return true;
+        }
+        Open& into = open_[depth_ - 1];
+        if (into.isObject)
+            into.members.emplace_back(std::move(into.key), std::move(value));
+        else
+            into.values.push_back(std::move(value));
+        return true;
+    }
+
+    std::vector<Open> open_;
+    std::size_t depth_ = 0;
+};
 
 void expect(bool matches, const char* kind, const Json& json)
 {
@@ -34,12 +106,10 @@ void expect(bool matches, const char* kind, const Json& json)
 
 std::optional<Json> tryParseJson(QByteArrayView text)
 {
-    if (isTooDeep(text))
+    TreeBuilder builder;
+    if (!Json::sax_parse(text.begin(), text.end(), &builder))
         return std::nullopt;
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return std::optional<Json>(std::in_place, std::move(json));
+    return std::optional<Json>(std::in_place, std::move(builder.result));
 }
 
 Json parseJson(QByteArrayView text)

@@ -52,6 +52,30 @@ TEST(Json, RefusesDeepNestingButNotBracketsInText)
     EXPECT_TRUE(tryParseJson(R"(["\")" + brackets + R"("])"));
 }
 
+TEST(Json, ReadsWhatTheLibrarysOwnReaderReads)
+{
+    for (const char* text : {
+             R"({"b": 1, "a": {"z": [1, 2, {"y": null}], "x": {}}, "c": []})",
+             R"({"k": 1, "j": 2, "k": {"deep": true}, "k": 3})",
+             R"([-7, 18446744073709551615, 9223372036854775807, -9223372036854775808, 1.5e300, 0.1, -0.0])",
+             R"(["\u00e9\ud83d\ude00", "tab\tline\n", "", "\"quoted\""])",
+             R"("alone")",
+             "42",
+             "null",
+             R"([[[[{"a": [[{}]]}]]]])",
+             R"({"units": [{"id": "u1", "price": 0}, {"id": "u2", "price": 1900}], "level_prices": [{"price": 1750}]})",
+         }) {
+        const std::optional<Json> ours = tryParseJson(text);
+        ASSERT_TRUE(ours) << text;
+        const Json theirs = Json::parse(text);
+        EXPECT_EQ(*ours, theirs) << text;
+        // The same order of keys, and the same kinds of number.
+        EXPECT_EQ(ours->dump(), theirs.dump()) << text;
+    }
+    for (const char* text : {"", "{", R"({"a": 1,})", "[1, 2] 3", R"({"a" 1})", "[01]", "nul", R"(["a)"})
+        EXPECT_FALSE(tryParseJson(text)) << text;
+}
+
 TEST(Json, ReadsLooseFlagsAndTexts)
 {
     for (const Json& json : R"([true, -1, "1", "YES", "active"])"_js)
