@@ -45,8 +45,9 @@ std::pair<Locked, std::intptr_t> lockFile(const QString& path)
     const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
                                     GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A copy of an older version holds the file open for itself.
     if (file == INVALID_HANDLE_VALUE)
-        return {Locked::cannot, -1};
+        return {GetLastError() == ERROR_SHARING_VIOLATION ? Locked::byAnother : Locked::cannot, -1};
     OVERLAPPED start{};
     if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start))
         return {Locked::yes, reinterpret_cast<std::intptr_t>(file)};
