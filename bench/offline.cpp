@@ -135,41 +135,64 @@ struct Figures {
     double memory = 0;
 };
 
-Figures figuresAt(int variations)
-{
-    const BigShop shop{.variations = variations, .unsentSales = 0};
-    const Downloads downloads(shop);
-    finish(releaseFreeMemory());
-    const double before = residentMemory();
-    Figures figures;
-    Samples refreshes;
-    const OfflineTill till(shop, downloads);
-    // The median of three: a single full refresh of the big shop moved by a fifth from one run to the next.
-    for (int round = 0; round < 3; ++round) {
+/// A till at one size, beside the other: the two take their turns, so that both meet the same machine. One size after
+/// the other, a slower minute of the machine fell on one of them alone.
+struct Sized {
+    explicit Sized(int variations) : shop{.variations = variations, .unsentSales = 0}, downloads(shop)
+    {
+        finish(releaseFreeMemory());
+        const double before = residentMemory();
+        till.emplace(shop, downloads);
+        refresh();
+        finish(releaseFreeMemory());
+        figures.memory = residentMemory() - before;
+    }
+
+    void refresh()
+    {
         // What the last refresh left to free goes first: in a till, refreshes lie a day apart.
         finish(releaseFreeMemory());
         refreshes.take([&] {
-            finish(till.db->touchCatalog(store, {.fullAt = 0}));
-            till.refresh();
+            finish(till->db->touchCatalog(store, {.fullAt = 0}));
+            till->refresh();
         });
-        if (round == 0) {
-            finish(releaseFreeMemory());
-            figures.memory = residentMemory() - before;
-        }
     }
-    figures.refresh = refreshes.median();
+
+    const BigShop shop;
+    const Downloads downloads;
+    std::optional<OfflineTill> till;
+    Figures figures;
+    Samples refreshes;
     Samples lookups;
     Samples searches;
+};
+
+/// The figures of each size, taken in turns.
+std::pair<Figures, Figures> figuresAt(int smallVariations, int bigVariations)
+{
+    Sized small(smallVariations);
+    Sized big(bigVariations);
+    // The median of five: a single full refresh of the big shop moved by a fifth from one run to the next.
+    for (int round = 1; round < 5; ++round) {
+        small.refresh();
+        big.refresh();
+    }
     const QStringList names{"", "k", "kopi", "LERENG ASRI 12", "besar", "m_nyak", "tidak ada"};
     for (int i = 0; i < 2000; ++i) {
-        lookups.take([&] { finish(till.pos->scanBarcode(shop.barcode(i * 7919))).detail.value(); });
-        if (i % 2 == 0)
-            searches.take(
-                [&] { finish(till.pos->getProducts({.name = names[i % names.size()], .page = 1 + i % 10})); });
+        for (Sized* sized : {&small, &big}) {
+            const OfflineTill& till = *sized->till;
+            sized->lookups.take([&] { finish(till.pos->scanBarcode(sized->shop.barcode(i * 7919))).detail.value(); });
+            if (i % 2 == 0)
+                sized->searches.take(
+                    [&] { finish(till.pos->getProducts({.name = names[i % names.size()], .page = 1 + i % 10})); });
+        }
     }
-    figures.lookup = lookups.percentile(99);
-    figures.search = searches.percentile(99);
-    return figures;
+    for (Sized* sized : {&small, &big}) {
+        sized->figures.refresh = sized->refreshes.median();
+        sized->figures.lookup = sized->lookups.percentile(99);
+        sized->figures.search = sized->searches.percentile(99);
+    }
+    return {small.figures, big.figures};
 }
 
 void measureQuotes(const BigShop& shop, const OfflineTill& till)
@@ -247,8 +270,7 @@ DG_BENCH(offlineSelling)
 
 DG_BENCH(offlineGrowth)
 {
-    const Figures small = figuresAt(20'000);
-    const Figures big = figuresAt(100'000);
+    const auto [small, big] = figuresAt(20'000, 100'000);
     // Five times the shop may take five times as long, and no more.
     for (const auto& [name, figure, unit] : {std::tuple("barcode lookup", &Figures::lookup, "ms"),
                                              {"product page or search", &Figures::search, "ms"},
