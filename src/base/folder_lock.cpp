@@ -115,10 +115,16 @@ bool FolderLock::claim()
     if (locked != Locked::yes)
         return locked == Locked::cannot;
     lockHandle_ = handle;
+    return true;
+}
+
+void FolderLock::listen()
+{
+    if (lockHandle_ == -1 || server_->isListening())
+        return;
     // A copy that crashed may have left its socket behind, and nobody else can be listening now.
     QLocalServer::removeServer(name_);
     server_->listen(name_);
-    return true;
 }
 
 void FolderLock::answer(QLocalSocket* caller)

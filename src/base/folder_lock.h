@@ -20,8 +20,10 @@ public:
     explicit FolderLock(const QString& folder);
     ~FolderLock() override;
 
-    /// True when this copy now holds the folder. It then answers later copies.
+    /// True when this copy now holds the folder.
     bool claim();
+    /// Once the folder is held, answers later copies from now on. Until then, one that calls waits for an answer.
+    void listen();
     /// Asks the copy that holds the folder to come forward, waiting at most `patience`. True when it answered.
     /// It blocks: it is for a copy that is about to end.
     bool callHolder(std::chrono::milliseconds patience);

@@ -79,6 +79,9 @@ void EmbedderView::frameDrawn()
 {
     if (engine.onNextFrame)
         QMetaObject::invokeMethod(this, std::exchange(engine.onNextFrame, nullptr), Qt::QueuedConnection);
+    // Later copies are answered from just after the first frame: making the socket before it took a millisecond.
+    if (engine.folderLock && !std::exchange(answersLaterCopies, true))
+        QMetaObject::invokeMethod(this, [this] { engine.folderLock->listen(); }, Qt::QueuedConnection);
 }
 
 EmbedderEngine* EmbedderEngineCreate(const EmbedderEngineProperties* properties)

@@ -49,6 +49,7 @@ struct EmbedderView final : QWidget {
     void bringForward();
 
     EmbedderEngine& engine;
+    bool answersLaterCopies = false;
 };
 
 struct EmbedderViewController {

@@ -2,6 +2,7 @@
 #include "support/waiting.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <thread>
 
@@ -33,6 +34,7 @@ TEST(FolderLockTest, OneCopyHoldsAFolderAndALaterOneCallsItForward)
     int calls = 0;
     first.onCalled = [&] { ++calls; };
     ASSERT_TRUE(first.claim());
+    first.listen();
 
     FolderLock second(folder);
     EXPECT_FALSE(second.claim());
@@ -42,6 +44,17 @@ TEST(FolderLockTest, OneCopyHoldsAFolderAndALaterOneCallsItForward)
     FolderLock elsewhere(place.filePath("other"));
     EXPECT_TRUE(elsewhere.claim());
     EXPECT_FALSE(FolderLock(place.filePath("nobody")).callHolder(0ms));
+}
+
+TEST(FolderLockTest, ACopyThatCallsBeforeTheHolderListensIsAnsweredOnceItDoes)
+{
+    const QTemporaryDir place;
+    FolderLock first(place.path());
+    ASSERT_TRUE(first.claim());
+    QTimer::singleShot(200ms, &first, [&] { first.listen(); });
+    FolderLock second(place.path());
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(called(second));
 }
 
 TEST(FolderLockTest, ACopyThatEndedHoldsNothing)
@@ -72,6 +85,7 @@ TEST(FolderLockTest, ACopyThatCrashedHoldsNothing)
     int calls = 0;
     next.onCalled = [&] { ++calls; };
     ASSERT_TRUE(next.claim());
+    next.listen();
     FolderLock later(place.path());
     EXPECT_TRUE(called(later));
     EXPECT_EQ(calls, 1);
