@@ -14,8 +14,8 @@
 // sequence-apart, sync-off or refusal-sells).
 
 #include "app/dagangora_app.h"
-#include "base/deliberate_faults.h"
 #include "base/sqlite.h"
+#include "bench/soak/deliberate_faults.h"
 #include "bench/soak/power_cut.h"
 #include "bench/support/big_shop.h"
 #include "core/offline/offline_catalog.h"
@@ -753,11 +753,7 @@ try {
     if (qEnvironmentVariableIsSet("SOAK_POWER"))
         soak::keepUnsyncedWritesApart();
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(soak::watchConnection));
-    const QString broken = qEnvironmentVariable("SOAK_BREAK");
-    deliberateFaults = {.markSentEarly = broken == "early-sent",
-                        .sequenceApart = broken == "sequence-apart",
-                        .synchronousOff = broken == "sync-off",
-                        .refusalSellsAgain = broken == "refusal-sells"};
+    soak::switchOnDeliberateFault(qEnvironmentVariable("SOAK_BREAK"));
     const auto application = test::makeApplication(argc, argv);
     QDir().mkpath(args[0]);
     soak::Till till(args[0], args[1]);

@@ -2,7 +2,10 @@
 
 namespace dg {
 
-/// Faults that only the soak's till switches on, to show that the soak catches them. All off in the program.
+/// Faults that only the soak's till switches on, to show that the soak catches them. The program links a set that is
+/// constant and off, so that their branches fold away; only the soak's till links the settable one. It builds the
+/// files that read them (listed in bench/CMakeLists.txt) a second time with DAGANGORA_SETTABLE_FAULTS, and those
+/// copies take the place of the program's.
 struct DeliberateFaults {
     /// The sync marks a batch sent before the service has answered it.
     bool markSentEarly = false;
@@ -14,6 +17,11 @@ struct DeliberateFaults {
     bool refusalSellsAgain = false;
 };
 
-inline DeliberateFaults deliberateFaults;
+#ifdef DAGANGORA_SETTABLE_FAULTS
+extern DeliberateFaults deliberateFaults;
+#else
+// Internal, so that no library exports it even where the optimiser keeps it.
+constexpr DeliberateFaults deliberateFaults{};
+#endif
 
 } // namespace dg
