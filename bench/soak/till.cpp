@@ -9,9 +9,9 @@
 //        dagangora-soak-till FOLDER ORIGIN --settle   sends the outbox, then checks both databases
 //        dagangora-soak-till --catalog FILE FILE      writes the two stores that the sandbox is to start with
 //
-// The environment names the life's window (SOAK_WINDOW: sent, cart, outbox, committed or startsync), keeps unsynced
-// writes where a kill loses them (SOAK_POWER), and switches on one deliberate fault (SOAK_BREAK: early-sent, fresh-key,
-// sequence-apart, sync-off or refusal-sells).
+// The environment names the life's window (SOAK_WINDOW: sent, cart, outbox, committed or startsync), makes each kill
+// a power cut of the databases' folder (SOAK_POWER), whose random choices SOAK_SEED replays, and switches on one
+// deliberate fault (SOAK_BREAK: early-sent, fresh-key, sequence-apart, sync-off or refusal-sells).
 
 #include "app/dagangora_app.h"
 #include "base/sqlite.h"
@@ -750,8 +750,13 @@ try {
     }
     if (args.size() != 3)
         throw soak::Stop("usage: dagangora-soak-till FOLDER ORIGIN SALES|--settle");
-    if (qEnvironmentVariableIsSet("SOAK_POWER"))
-        soak::keepUnsyncedWritesApart();
+    if (qEnvironmentVariableIsSet("SOAK_POWER")) {
+        const QString databases = args[0] + "/databases", undo = args[0] + "/power";
+        QDir().mkpath(databases);
+        QDir().mkpath(undo);
+        soak::cutPower(databases.toStdString(), undo.toStdString(), qEnvironmentVariable("SOAK_SEED").toULongLong());
+        soak::recordForPowerCuts(databases.toStdString(), undo.toStdString());
+    }
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(soak::watchConnection));
     soak::switchOnDeliberateFault(qEnvironmentVariable("SOAK_BREAK"));
     const auto application = test::makeApplication(argc, argv);
