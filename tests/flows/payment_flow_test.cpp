@@ -272,7 +272,7 @@ TEST_F(TillFlow, ASaleWhoseKeyCannotBeWrittenIsNotSent)
     EXPECT_TRUE(cashier->pendingSale.pendingKey == std::nullopt);
 }
 
-TEST_F(TillFlow, AServiceTotalWithDecimalsIsTheSameAsTheOfflineOne)
+TEST_F(TillFlow, AServiceTotalWrittenOtherwiseIsShownOnceMoreBeforeItIsStoredOffline)
 {
     service.tamper = [](const sandbox::Request& request, sandbox::Response& response) {
         if (request.path.contains("/discounts/preview")) {
@@ -286,8 +286,15 @@ TEST_F(TillFlow, AServiceTotalWithDecimalsIsTheSameAsTheOfflineOne)
     ASSERT_EQ(cashier->preview()->total, "23500.00");
     service.inject(Fault::down());
     payCashByKeys("50000");
+    // The same amount, but not the same text: the cashier looks once more.
+    EXPECT_EQ(page(), "/pos-cashier/payment");
+    EXPECT_EQ(snackBar(), "Server tidak bisa dijangkau. Total offline Rp 23.500. Periksa nominal, lalu tekan Bayar "
+                          "lagi untuk menyimpan offline.");
+    const QString key = lastRequest("/transactions/create").headers.value("Idempotency-Key").value_or("");
+    payAgain();
     EXPECT_EQ(page(), "/pos-cashier/success");
     EXPECT_TRUE(shows("Tersimpan di perangkat, menunggu sinkron."));
+    EXPECT_TRUE(await(find<OfflineDb>()->outboxRow(key)).has_value());
 }
 
 TEST_F(TillFlow, AShiftOpensOnlyWithAnAmount)

@@ -327,9 +327,9 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
             co_await reportUnreachable(guard_, answer.error);
         co_await refreshPrices(tap);
         const auto offlinePrice = pricedFor(tap.method, tap.amount);
-        // As amounts: a service may write "14500.00" where the local engine writes "14500".
-        if (offlinePrice && offlinePrice->offline && readMoney(offlinePrice->total)
-            && readMoney(offlinePrice->total) == readMoney(price.total) && !refusalFor(tap.method, tap.amount))
+        // As texts: a total that the service writes otherwise is one more look for the cashier, never a guess.
+        if (offlinePrice && offlinePrice->offline && offlinePrice->total == price.total
+            && !refusalFor(tap.method, tap.amount))
             co_return co_await payOffline(tap, *offlinePrice, true);
         const QString message = offlinePrice && offlinePrice->offline
                                     ? "Server tidak bisa dijangkau. Total offline "
