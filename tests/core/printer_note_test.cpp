@@ -150,11 +150,10 @@ TEST(EscPos, ACellHoldsWhatFitsAndGoesOnBelow)
     }
 }
 
-TEST(EscPos, NoTextFailsAReceiptOrCommandsThePrinter)
+TEST(EscPos, NoTextCommandsThePrinter)
 {
     const std::pair<QString, QByteArray> cases[] = {
         {"Jum\u2019at\u00B4 \u00BB\u00A0\u2022\u30FB caf\u00E9", "Jum'at' \" .. caf\xE9"},
-        {"a\u2014b \U0001F600", "a?b ?"},
         {QString::fromLatin1(hex("1B 70 00 0A 1D 7F 9B") + 'x'), " p     x"},
     };
     for (const auto& [text, printed] : cases) {
@@ -167,6 +166,18 @@ TEST(EscPos, NoTextFailsAReceiptOrCommandsThePrinter)
     EscPosGenerator footer(CapabilityProfile().mm80);
     footer.paragraph("a\x1B@\nb");
     EXPECT_EQ(textsOf(footer.bytes()), "a @\nb\n");
+}
+
+TEST(PrinterNote, ATextWithALetterThePrinterLacksFailsTheWholeReceipt)
+{
+    for (const QString& name : {QString("Kopi \U0001F600"), QString("a\u2014b"), QString(QChar(0xD800))}) {
+        EnReceiptData receipt = bareReceipt();
+        receipt.items = {{.name = "Teh"}, {.name = name}};
+        EXPECT_THROW(EnPrinterNote::build(receipt, mm58), UnprintableText) << name.toStdString();
+    }
+    EnReceiptData receipt = bareReceipt();
+    receipt.struck.footerText = "Terima kasih \u2764";
+    EXPECT_THROW(EnPrinterNote::build(receipt, mm80), UnprintableText);
 }
 
 TEST(EscPos, ALogoPrintsItsDarkOpaquePixels)

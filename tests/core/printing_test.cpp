@@ -122,6 +122,19 @@ TEST_F(Printing, AReceiptNeedsARegisteredPrinter)
     failureOf<DatabaseFailure>(printReceipt(job));
 }
 
+TEST_F(Printing, AReceiptThatThePrinterCannotSpellIsNotSent)
+{
+    registry->devices = {device};
+    job.content = [](const StoreStruckModel& struck) {
+        return EnReceiptData{.storeName = "Toko Sari", .struck = struck, .items = {{.name = "Es Teh \U0001F9CA"}}};
+    };
+    auto outcome = await(attempt(printReceipt(job)));
+    ASSERT_FALSE(outcome);
+    EXPECT_FALSE(outcome.failedWith<Failure>());
+    EXPECT_EQ(messageOf(outcome.error), "Terjadi kesalahan yang tidak diketahui.");
+    EXPECT_EQ(printer.connections, 0);
+}
+
 TEST_F(Printing, TheLogoIsFetchedOnlyWhenTheSettingsAskForIt)
 {
     QImage logo(600, 200, QImage::Format_RGB32);

@@ -23,7 +23,11 @@ char encode(char32_t character)
     default:
         if (QChar::category(character) == QChar::Other_Control)
             return ' ';
-        return character > 0xFF ? '?' : char(character);
+        if (character > 0xFF)
+            throw UnprintableText("U+"
+                                  + QString::number(uint(character), 16).toUpper().rightJustified(4, u'0').toStdString()
+                                  + " has no letter on the printer");
+        return char(character);
     }
 }
 

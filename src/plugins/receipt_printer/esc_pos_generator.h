@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <stdexcept>
+
 namespace dg {
 
 struct PosStyle {
@@ -20,8 +22,14 @@ struct PosCell {
     PosStyle style;
 };
 
-/// Collects ESC/POS commands. A text never becomes one: its control characters print as blanks, and whatever lies
-/// outside Latin-1 as "?".
+/// A text holds a character that the printer has no letter for. A receipt with a word missing would be printed as
+/// if it were whole, so none is printed.
+struct UnprintableText : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Collects ESC/POS commands. A text never becomes one: its control characters print as blanks. One that holds a
+/// character outside Latin-1 throws `UnprintableText`.
 class EscPosGenerator {
 public:
     explicit EscPosGenerator(PaperGeometry paper) : paper_(paper) {}
