@@ -29,16 +29,19 @@ std::vector<Model> adjustments(const Json& list)
 ProductModel toProduct(const std::vector<CachedVariation>& group, const AvailableStock& available)
 {
     Decimal stock;
+    bool counted = false;
     std::vector<ProductVariationsModel> variations;
     for (const CachedVariation& variation : group) {
         const Decimal qty = available[variation.id()];
         stock += qty;
+        counted = counted || variation.stocked();
         variations.push_back(variation.toModel(qty));
     }
+    // A product whose stock nobody counts has none to show: its 0 would read as sold out.
     return {.id = group.front().productId(),
             .name = group.front().productName(),
             .image = group.front().image(),
-            .stock = Number(stock),
+            .stock = counted ? std::optional(Number(stock)) : std::nullopt,
             .variant = Number(group.size()),
             .variations = std::move(variations)};
 }

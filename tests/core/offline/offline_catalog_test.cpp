@@ -165,7 +165,8 @@ TEST_F(OfflineCatalogTest, TurnsCachedRowsIntoTheCashiersRecords)
         {"id": 8, "barcode": 456},
         {"id": 10, "product_id": "p", "product_name": "Kaos", "variation_name": "Merah", "barcode": "123",
          "sell_price": 10000, "tax_rate": 11, "tax_type": "exclusive", "stocked": true, "sale_unit_id": "",
-         "unit_id": "pcs", "units": [{"id": "pcs", "name": "Pcs"}, 7, {"id": "lsn", "value": 12, "price": 9000}]}],
+         "unit_id": "pcs", "units": [{"id": "pcs", "name": "Pcs"}, 7, {"id": "lsn", "value": 12, "price": 9000}]},
+        {"id": 11, "product_id": "q", "product_name": "Kantong", "stocked": false}, {"id": 12, "product_id": "q", "product_name": "Kantong"}],
         "payment_methods": [{"id": 1, "name": "Kartu", "amount": "2500", "service": true}, {"id": 2, "status": false}]})"_js);
 
     EXPECT_EQ(await(catalog->byBarcode(store, "123"))->fullName(), "Kaos Merah");
@@ -173,6 +174,8 @@ TEST_F(OfflineCatalogTest, TurnsCachedRowsIntoTheCashiersRecords)
     EXPECT_FALSE(await(catalog->byBarcode(store, "")));
     const ProductModel product = await(catalog->products(store, {"kaos"})).products.at(0);
     EXPECT_EQ(product.stock.orEmpty(), 5.5);
+    // Nobody counts a bag's stock, so it has none: not 0, which would read as sold out.
+    EXPECT_FALSE(await(catalog->products(store, {"kantong"})).products.at(0).stock);
     EXPECT_EQ(product.variations->at(0).toJson(), R"({"id": "10", "name": "Merah", "barcode": "123",
         "price": {"taxrate_option": true, "sell": 10000, "tax": 1100}, "stock": {"qty": 5.5, "type": true},
         "unit": {"type": true, "id": "pcs", "name": "Pcs", "subunits": [
