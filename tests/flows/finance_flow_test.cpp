@@ -78,6 +78,23 @@ TEST_F(FinanceFlow, PaymentMethodsThatFailedToLoadCanBeAskedAgain)
     EXPECT_EQ(saves(), 1u);
 }
 
+TEST_F(FinanceFlow, AnEntryWithoutAnAmountShowsItsSignAndADash)
+{
+    service.tamper = [](const sandbox::Request& request, sandbox::Response& response) {
+        if (request.path.endsWith("/cash-int-out")) {
+            Json json = *tryParseJson(response.body);
+            json["data"][0]["type"] = "cash_int";
+            json["data"][1]["type"] = "expense";
+            for (const int row : {0, 1})
+                json["data"][row].erase("amount");
+            response.body = dumpJson(json);
+        }
+    };
+    click("Semua");
+    EXPECT_TRUE(shows("+-"));
+    EXPECT_TRUE(shows("--"));
+}
+
 TEST_F(FinanceFlow, AFilterSearchesForWhatStandsInTheFieldAndTheTabKeepsItsList)
 {
     const auto lists = [this] { return service.requests("/cash-int-out").size(); };

@@ -96,6 +96,22 @@ TEST_F(OfflineCatalogTest, FetchesEveryPageOfCustomers)
     EXPECT_EQ(await(catalog->customers(store, "tamu")).size(), 20);
 }
 
+TEST_F(OfflineCatalogTest, ACountOfPagesBeyondAnyShopsEndsAtTheFirstEmptyOne)
+{
+    for (int i = 0; i < 600; ++i)
+        remote().customers.push_back({.id = QString::number(i), .name = "Tamu"});
+    service.tamper = [](const sandbox::Request& request, sandbox::Response& response) {
+        if (request.path.endsWith("/customers")) {
+            Json json = *tryParseJson(response.body);
+            json["last_page"] = 2001;
+            response.body = dumpJson(json);
+        }
+    };
+    download();
+    EXPECT_EQ(service.requests("/customers").size(), 3);
+    EXPECT_TRUE(await(catalog->customer(store, "599")));
+}
+
 TEST_F(OfflineCatalogTest, TheIndexFindsWhatAScanOfTheRowsWould)
 {
     const QStringList names{"Kopi",      "kopi",      "KOPI 100%",    "Éclair", "éclair",
