@@ -2,6 +2,9 @@
 
 #include "base/observable.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace dg::ui {
 namespace {
 
@@ -16,6 +19,10 @@ Observable<double>& scalesText()
     static Observable<double> value{1.0};
     return value;
 }
+
+// The same, for reads that must not make a watcher follow it: a text made inside a builder would rebuild all of it.
+double shownScale = 1.0;
+double limitInForce = std::numeric_limits<double>::max();
 
 } // namespace
 
@@ -37,7 +44,30 @@ double textScale()
 void setTextScale(double scale)
 {
     // A setting that the system could not give is no reason to draw nothing.
-    scalesText() = scale > 0 ? scale : 1.0;
+    shownScale = scale > 0 ? scale : 1.0;
+    scalesText() = shownScale;
+}
+
+const Notifier& textScaleChanges()
+{
+    return scalesText();
+}
+
+TextScaleLimit::TextScaleLimit(double limit) : outer_(std::exchange(limitInForce, std::min(limitInForce, limit))) {}
+
+TextScaleLimit::~TextScaleLimit()
+{
+    limitInForce = outer_;
+}
+
+double TextScaleLimit::current()
+{
+    return limitInForce;
+}
+
+double textScaleUnder(double limit)
+{
+    return std::min(shownScale, limit);
 }
 
 } // namespace dg::ui

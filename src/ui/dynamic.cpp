@@ -47,6 +47,7 @@ void Slot::rebuild(const Builder& build, bool keepsScrolling)
         std::ranges::transform(descendants<ScrollView>(child()), std::back_inserter(offsets), &ScrollView::offset);
 
     const Route::Scope scope(route_);
+    const TextScaleLimit limit(textScaleLimit_);
     // The old content goes first, so that a text or a form belongs to one widget at a time.
     {
         const Untracked untracked;

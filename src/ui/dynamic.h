@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/accessibility.h"
 #include "ui/locator.h"
 #include "ui/navigator.h"
 #include "ui/node.h"
@@ -15,6 +16,7 @@ public:
 
 private:
     RouteRef route_ = Route::building();
+    double textScaleLimit_ = TextScaleLimit::current();
 };
 
 /// Built anew whenever an observable that `build` reads has changed. What its parts follow by themselves does not

@@ -1,5 +1,6 @@
 #include "ui/field_frame.h"
 
+#include "ui/accessibility.h"
 #include "ui/layout.h"
 #include "ui/overlay.h"
 #include "ui/pressable.h"
@@ -101,9 +102,9 @@ void FieldFrame::setParts(QWidget* body, QWidget* below, int labelIndent)
     labelIndent_ = labelIndent;
     if (label_.isEmpty())
         return;
-    labelView_ =
-        attach(this, passive(canvas({.repaintOn = [this] { labelFloats(), isFocused_(), error(), enabled_(); }},
-                                    [this](QPainter& painter, const QRectF&) { paintLabel(painter); })));
+    labelView_ = attach(
+        this, passive(canvas({.repaintOn = [this] { labelFloats(), isFocused_(), error(), enabled_(), textScale(); }},
+                             [this](QPainter& painter, const QRectF&) { paintLabel(painter); })));
 }
 
 BoxStyle FieldFrame::outline(int height) const
@@ -140,7 +141,7 @@ void FieldFrame::arrange()
 void FieldFrame::paintLabel(QPainter& painter) const
 {
     const bool floats = labelFloats();
-    painter.setFont(fontFor({.size = floats ? 12.0 : 15.0, .weight = floats ? 500 : 400}));
+    painter.setFont(scaledFontFor({.size = floats ? 12.0 : 15.0, .weight = floats ? 500 : 400}));
     const int left = floats ? inset : labelIndent_;
     const QString shown = painter.fontMetrics().elidedText(label_, Qt::ElideRight, width() - left - inset);
     const QRectF line(left, floats ? -1 : topRoom(), painter.fontMetrics().horizontalAdvance(shown) + 1,

@@ -51,7 +51,7 @@ DestinationParts partsOf(const NavigationOptions& options, int index, double lab
             .icon = icon([=] { return isSelected() ? destination.selectedIcon : destination.icon; }, 24, ink),
             .label = dynamic([=] {
                 return text(destination.label,
-                            {.size = labelSize, .weight = isSelected() ? 700 : 500, .color = ink, .maxLines = 1});
+                            {.size = labelSize, .weight = isSelected() ? 700 : 500, .color = ink, .fit = true});
             })};
 }
 

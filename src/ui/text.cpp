@@ -1,6 +1,9 @@
 #include "ui/text.h"
 
+#include "ui/accessibility.h"
 #include "ui/node.h"
+
+#include <QApplication>
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -18,14 +21,20 @@ namespace {
 // Far more than any screen shows. Shaping a text of megabytes would freeze the window.
 constexpr qsizetype maxShownLength = 4000;
 
-class Text final : public Container {
+int lineHeightFor(double size)
+{
+    return qRound(size * (size >= 22 ? 1.25 : 1.4));
+}
+
+class Text final : public Container, public FollowsTextScale {
 public:
     explicit Text(const TextStyle& style)
-        : font_(fontFor(style)),
+        : font_(scaledFontFor(style)),
+          size_(style.size),
           align_(style.align),
           maxLines_(style.fit ? 1 : style.maxLines),
           fits_(style.fit),
-          lineHeight_(qRound(style.size * (style.size >= 22 ? 1.25 : 1.4)))
+          lineHeight_(lineHeightFor(font_.pixelSize()))
     {
         style.color.bind(this, [this](QColor color) {
             if (std::exchange(color_, color) != color)
@@ -40,6 +49,24 @@ public:
         setAccessibleName(content);
         content_ = content.left(maxShownLength).replace("\r\n", "\n").replace(u'\t', u' ');
         content_.replace(u'\n', maxLines_ == 1 ? QChar(u' ') : QChar(QChar::LineSeparator));
+        remeasure();
+    }
+
+    bool isEmpty() const override { return content_.isEmpty(); }
+
+    void followTextScale() override
+    {
+        const int size = qRound(size_ * textScaleUnder(scaleLimit()));
+        if (size == font_.pixelSize())
+            return;
+        font_.setPixelSize(size);
+        lineHeight_ = lineHeightFor(size);
+        remeasure();
+    }
+
+private:
+    void remeasure()
+    {
         advance_ = 0;
         for (const QString& line : content_.split(QChar::LineSeparator))
             advance_ = std::max(advance_, int(std::ceil(QFontMetricsF(font_).horizontalAdvance(line))));
@@ -49,9 +76,6 @@ public:
         update();
     }
 
-    bool isEmpty() const override { return content_.isEmpty(); }
-
-private:
     int measureWidth() const override { return advance_; }
     int measureHeight(int width) const override
     {
@@ -135,6 +159,7 @@ private:
     };
 
     QFont font_;
+    double size_;
     Qt::AlignmentFlag align_;
     int maxLines_;
     bool fits_;
@@ -207,6 +232,23 @@ QFont fontFor(const TextStyle& style)
     if (style.letterSpacing != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
     return font;
+}
+
+QFont scaledFontFor(const TextStyle& style)
+{
+    QFont font = fontFor(style);
+    font.setPixelSize(qRound(style.size * textScaleUnder(TextScaleLimit::current())));
+    return font;
+}
+
+FollowsTextScale::FollowsTextScale() : limit_(TextScaleLimit::current())
+{
+    // One listener for them all, which finds them only when the size changes, as seldom as the user changes it.
+    static const Subscription followed = textScaleChanges().listen([] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* part = dynamic_cast<FollowsTextScale*>(widget))
+                part->followTextScale();
+    });
 }
 
 QWidget* text(Prop<QString> content, const TextStyle& style)

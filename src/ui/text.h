@@ -26,7 +26,29 @@ struct TextStyle {
     double letterSpacing = 0;
 };
 
+/// At the style's own size, for a drawing that scales as a whole.
 QFont fontFor(const TextStyle& style);
+/// Grown as the user's text size asks, within the limit in force (`TextScaleLimit`).
+QFont scaledFontFor(const TextStyle& style);
+
+/// A part whose letters follow the user's text size by themselves: every one is told of a change, without a watch of
+/// its own, since a screen holds thousands of texts.
+class FollowsTextScale {
+public:
+    FollowsTextScale();
+    FollowsTextScale(const FollowsTextScale&) = delete;
+    FollowsTextScale& operator=(const FollowsTextScale&) = delete;
+    virtual ~FollowsTextScale() = default;
+
+    virtual void followTextScale() = 0;
+
+protected:
+    /// The limit that was in force where the part was made.
+    double scaleLimit() const { return limit_; }
+
+private:
+    double limit_;
+};
 
 /// Always plain text, whatever it holds. An empty one takes no room.
 QWidget* text(Prop<QString> content, const TextStyle& style = {});

@@ -1,5 +1,6 @@
 #include "ui/field_frame.h"
 
+#include "ui/accessibility.h"
 #include "ui/focus.h"
 #include "ui/layout.h"
 
@@ -36,11 +37,11 @@ QStyle* maskStyle()
 
 /// Qt's editors do the typing; the frame around them is ours.
 template <class Editor>
-class Bare : public Laid<Editor> {
+class Bare : public Laid<Editor>, public FollowsTextScale {
 public:
-    explicit Bare(const TextStyle& style)
+    explicit Bare(const TextStyle& style) : size_(style.size)
     {
-        this->setFont(fontFor(style));
+        this->setFont(scaledFontFor(style));
         this->setContextMenuPolicy(Qt::NoContextMenu);
         this->setFocusPolicy(Qt::StrongFocus);
         QPalette palette = this->palette();
@@ -53,8 +54,18 @@ public:
 
     std::vector<QWidget*> inFocusOrder() const override { return {}; }
 
+    void followTextScale() override
+    {
+        QFont font = this->font();
+        font.setPixelSize(qRound(size_ * textScaleUnder(scaleLimit())));
+        this->setFont(font);
+        relayout(this);
+    }
+
 private:
     int measureWidth() const override { return 40; }
+
+    double size_;
 };
 
 class LineEditor final : public Bare<QLineEdit> {

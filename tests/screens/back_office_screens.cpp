@@ -39,6 +39,7 @@ TEST_F(Screens, Customers)
     shoot();
     click("customerAdd.save");
     shoot("errors");
+    shootLargerText("errors");
 }
 
 TEST_F(Screens, OpeningBalances)

@@ -37,6 +37,7 @@ TEST_F(CashierScreens, Desk)
     click("Air Mineral Tirta Embun");
     click("600 ml");
     shoot("cart");
+    shootLargerText("cart");
     click("Beras Pulen Sawah Asri");
     shootAsIs("variations");
     press(Qt::Key_Escape);

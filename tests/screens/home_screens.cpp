@@ -11,15 +11,16 @@ namespace dg::test {
 TEST_F(Screens, Onboarding)
 {
     storage->values.remove("dagangora.intro_seen");
-    ui::setReduceMotion(true);
+    systemAsks(true);
     start();
+    shootLargerText("1");
     for (int slide = 1; slide <= 5; ++slide) {
         shoot(QString::number(slide));
         if (slide < 5)
             click("onboarding-next");
     }
     shoot("5-short", 460);
-    ui::setReduceMotion(false);
+    shootLargerText("5");
 }
 
 TEST_F(Screens, SignUp)

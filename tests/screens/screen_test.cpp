@@ -14,6 +14,17 @@ void Screens::shoot(const QString& state, int height)
     resize(before.width(), before.height());
 }
 
+void Screens::shootLargerText(const QString& state, int height)
+{
+    const double before = systemSettings->answer.textScale;
+    for (const double scale : {1.25, 1.5}) {
+        systemAsks(systemSettings->answer.reduceMotion, scale);
+        const QString size = "text" + QString::number(qRound(scale * 100));
+        shoot(state.isEmpty() ? size : state + u'-' + size, height);
+    }
+    systemAsks(systemSettings->answer.reduceMotion, before);
+}
+
 void Screens::shootAsIs(const QString& state)
 {
     const QPixmap picture = window().grab();

@@ -13,6 +13,8 @@ protected:
     void shoot(const QString& state = {}, int height = 820);
     /// The window as it is, for what a resize would disturb.
     void shootAsIs(const QString& state = {});
+    /// As `shoot`, once for each larger text size that the system may ask for, as "...-text125-...".
+    void shootLargerText(const QString& state = {}, int height = 820);
 };
 
 } // namespace dg::test

@@ -45,6 +45,14 @@ void AppTest::settle()
     }
 }
 
+void AppTest::systemAsks(bool reduceMotion, double textScale)
+{
+    systemSettings->answer = {.reduceMotion = reduceMotion, .textScale = textScale};
+    systemSettings->reload();
+    if (app_)
+        settle();
+}
+
 void AppTest::launch()
 {
     quit();

@@ -37,6 +37,10 @@ protected:
     void registerPrinter(bool autoPrint = false);
     /// The text of the printer's receipt of that number, counted from 1, once it has arrived.
     QString receipt(std::size_t number = 1);
+    /// What the system asks of the program's look. The program reads it at start and at every change, as it reads
+    /// the system's own; set through the toolkit instead, it would be overwritten by the system's at start.
+    void systemAsks(bool reduceMotion, double textScale = 1);
+
     /// The newest one-time code that the sandbox has printed.
     QString lastCode() const;
 

@@ -34,6 +34,37 @@ TEST_F(LayoutTest, WhatIsNotShownTakesNoGap)
     close();
 }
 
+TEST_F(LayoutTest, TextGrowsWithTheUsersTextSizeWithinThePartsLimit)
+{
+    Observable<bool> later;
+    TextController typed;
+    show([&] {
+        auto* limited = [&] {
+            const TextScaleLimit limit(1.2);
+            return when(later, [] { return text("Later"); }, [] { return text("Sooner"); });
+        }();
+        return column({}, {text("Free"), limited, textField(typed, {.id = "typed"})});
+    });
+    const int usual = placeOf("Free").height();
+    const int letters = control("typed")->font().pixelSize();
+
+    setTextScale(1.5);
+    settle();
+    EXPECT_EQ(placeOf("Free").height(), qRound(21 * 1.4));
+    EXPECT_EQ(placeOf("Sooner").height(), qRound(17 * 1.4));
+    EXPECT_EQ(control("typed")->font().pixelSize(), qRound(letters * 1.5));
+    // What is built anew keeps the limit of the place it stands in.
+    later = true;
+    settle();
+    EXPECT_EQ(placeOf("Later").height(), qRound(17 * 1.4));
+
+    setTextScale(1);
+    settle();
+    EXPECT_EQ(placeOf("Later").height(), usual);
+    EXPECT_EQ(control("typed")->font().pixelSize(), letters);
+    close();
+}
+
 TEST_F(LayoutTest, GridCellsAndTheWidthLimitAreExact)
 {
     show([] { return WMaxWidth(300, WGrid(2, 12, {named("left", space(20)), named("right", space(20))})); });

@@ -19,9 +19,13 @@ QWidget* WProductThumb(const WProductThumbOptions& options)
 {
     const double markSize = options.size ? 0.4 * options.size : 30;
     const QString initial = initialOf(options.name);
-    auto* mark = initial.isEmpty()
-                     ? icon(icons::inventory2.outlined(), qRound(markSize), withOpacity(colors::primary, 0.6F))
-                     : text(initial, {.size = markSize, .weight = 700, .color = withOpacity(colors::primary, 0.75F)});
+    auto* mark = [&]() -> QWidget* {
+        if (initial.isEmpty())
+            return icon(icons::inventory2.outlined(), qRound(markSize), withOpacity(colors::primary, 0.6F));
+        // A part of the picture, which keeps its size when the user enlarges the text.
+        const TextScaleLimit ofThePicture(1.0);
+        return text(initial, {.size = markSize, .weight = 700, .color = withOpacity(colors::primary, 0.75F)});
+    }();
     auto* ground = box({.color = colors::primaryTint,
                         .radius = options.radius,
                         .padding = {0, options.clearAbove, 0, 0},

@@ -16,6 +16,9 @@ namespace {
 
 QWidget* slide(const std::shared_ptr<COnBoarding>& c, int position);
 
+/// The picture makes room for text this much larger, and no more: the slide's text grows no further.
+constexpr double slideTextScaleLimit = 1.6;
+
 /// Shows the current slide and slides to the next one, moves on a horizontal drag, and gives the pictures their
 /// height.
 class SlidePager final : public Container {
@@ -28,7 +31,7 @@ public:
                 moveTo(now);
         });
         watch(this, [this] {
-            textScale_ = std::clamp(textScale(), 1.0, 1.6);
+            textScale_ = std::clamp(textScale(), 1.0, slideTextScaleLimit);
             relayout(this);
         });
     }
@@ -98,6 +101,7 @@ private:
 
 QWidget* slide(const std::shared_ptr<COnBoarding>& c, int position)
 {
+    const TextScaleLimit limit(slideTextScaleLimit);
     const OnboardingSlide& content = c->texts.slides.at(std::size_t(position));
     auto* scene = new WOnboardingScene(content.scene, [c, position] { return c->index() == position; }, 360);
     // A short window scrolls the slide rather than cutting off its text.

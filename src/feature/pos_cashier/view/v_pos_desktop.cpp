@@ -203,7 +203,9 @@ QWidget* VPosDesktop::sidebar()
                     text(label, {.size = 13,
                                  .weight = 600,
                                  .color = [current] { return current() ? highlightInk : colors::muted; },
-                                 .align = Qt::AlignHCenter})}));
+                                 .align = Qt::AlignHCenter,
+                                 // Larger text shrinks a long name rather than breaking it inside a word.
+                                 .fit = true})}));
     };
     auto* count = WCountBadge([c] { return c->holdCount(); }, 0);
     const auto session = main_;

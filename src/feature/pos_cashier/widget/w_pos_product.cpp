@@ -57,15 +57,25 @@ QWidget* WProductCard(const ProductModel& product, std::function<int()> qty, std
                                  .imageUrl = product.image.orEmpty(),
                                  .radius = 8,
                                  .clearAbove = product.stock ? 14 : 0});
-    auto* count =
-        when([qty] { return qty() > 0; },
-             [qty] {
-                 // Dense enough that the initial beneath does not show through the figures.
-                 return box({.color = withOpacity(colors::primary, 0.85F), .radius = 8, .align = Qt::AlignCenter},
+    // What lies on the picture keeps its size, as the picture does: the tile's height grows for the lines below.
+    const auto onThePicture = [](const auto& build) {
+        const TextScaleLimit keepsItsSize(1.0);
+        return build();
+    };
+    auto* count = onThePicture([&qty] {
+        return when([qty] { return qty() > 0; },
+                    [qty] {
+                        // Dense enough that the initial beneath does not show through the figures.
+                        return box(
+                            {.color = withOpacity(colors::primary, 0.85F), .radius = 8, .align = Qt::AlignCenter},
                             text([qty] { return QString::number(qty()); },
                                  {.size = 30, .weight = 800, .color = colors::white, .fit = true}));
-             });
-    auto* pillMark = product.stock ? floating(Qt::AlignTop | Qt::AlignLeft, 5, WStockPill(*product.stock)) : nullptr;
+                    });
+    });
+    auto* pillMark =
+        product.stock
+            ? onThePicture([&product] { return floating(Qt::AlignTop | Qt::AlignLeft, 5, WStockPill(*product.stock)); })
+            : nullptr;
     auto* picture = stack({thumb, count, pillMark});
     auto* texts =
         // Tight, so that the picture keeps room for its initial below the stock pill.
@@ -74,7 +84,8 @@ QWidget* WProductCard(const ProductModel& product, std::function<int()> qty, std
                 text(productPriceText(product), {.size = 13,
                                                  .weight = 700,
                                                  .color = [qty] { return qty() > 0 ? colors::primary : colors::ink; },
-                                                 .maxLines = 1})});
+                                                 // An amount cut short reads as another one.
+                                                 .fit = true})});
     const auto style = [qty] {
         const bool inCart = qty() > 0;
         return BoxStyle{.color = colors::white,
@@ -88,6 +99,8 @@ QWidget* WProductCard(const ProductModel& product, std::function<int()> qty, std
 }
 
 namespace {
+
+constexpr double deskTextScaleLimit = 1.4;
 
 /// Lays the grid's tiles out again when the user changes the text size.
 QWidget* followTextScale(QWidget* grid)
@@ -168,6 +181,8 @@ namespace {
 QWidget* initials(const std::optional<QString>& name)
 {
     const QString letters = deskInitials(name);
+    // They stand for a picture, whose area does not grow with the text.
+    const TextScaleLimit ofThePicture(1.0);
     return centered(text(letters.isEmpty() ? "?" : letters, {.size = 26, .weight = 800, .color = colors::hint}));
 }
 
@@ -235,18 +250,20 @@ QWidget* WDeskProductCard(const ProductModel& product, std::function<int()> qty,
 QWidget* WDeskProductGrid(const std::shared_ptr<CPosCashier>& cashier)
 {
     const auto build = [cashier](const ProductModel& product) {
+        // The tiles grow by no more than this, and so do their letters.
+        const TextScaleLimit limit(deskTextScaleLimit);
         return WDeskProductCard(
             product, [cashier, product] { return cashier->quantityOnCart(product); },
             [cashier, product] { deskPick(cashier, product); });
     };
-    return box(
-        {.color = colors::background},
-        followTextScale(WPagedList(cashier->catalogue,
-                                   {.emptyText = "Produk tidak ditemukan.",
-                                    .padding = {24, 16, 24, 24},
-                                    .columnsFor = [](int width) { return std::clamp(width / 180, 3, 6); },
-                                    .cellHeight = [](int) { return qRound(172 * std::clamp(textScale(), 1.0, 1.4)); }},
-                                   build)));
+    return box({.color = colors::background},
+               followTextScale(WPagedList(
+                   cashier->catalogue,
+                   {.emptyText = "Produk tidak ditemukan.",
+                    .padding = {24, 16, 24, 24},
+                    .columnsFor = [](int width) { return std::clamp(width / 180, 3, 6); },
+                    .cellHeight = [](int) { return qRound(172 * std::clamp(textScale(), 1.0, deskTextScaleLimit)); }},
+                   build)));
 }
 
 QWidget* WDeskCategoryBar(const std::shared_ptr<CPosCashier>& cashier)
