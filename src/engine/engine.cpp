@@ -28,14 +28,25 @@ void runDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void endSecondCopy(dg::FolderLock& lock)
+[[noreturn]] void endUnopened(const QString& sentence, int status)
 {
-    letHolderComeForward();
-    if (!lock.callHolder(std::chrono::seconds(3)))
-        sayAlreadyOpen("Dagangora sudah terbuka di komputer ini.");
-    // Two copies on one set of files would share the saved cart and its key, and could sell it twice.
+    if (!sentence.isEmpty())
+        sayBeforeEnding(sentence);
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
+}
+
+// Two copies on one set of files would share the saved cart and its key, and could sell it twice.
+void holdFolder(dg::FolderLock& lock)
+{
+    switch (lock.claim()) {
+    case dg::FolderLock::Claim::held: return;
+    case dg::FolderLock::Claim::byAnother:
+        letHolderComeForward();
+        endUnopened(lock.callHolder(std::chrono::seconds(3)) ? QString() : "Dagangora sudah terbuka di komputer ini.",
+                    0);
+    case dg::FolderLock::Claim::refused: endUnopened(lock.refusal(), 1);
+    }
 }
 
 } // namespace
@@ -46,8 +57,7 @@ EmbedderEngine::EmbedderEngine(const EmbedderEngineProperties& properties)
     QCoreApplication::setApplicationName(name);
     registrar.supportDirectory = supportDirectory();
     // Before anything of the application runs, and before its files are opened.
-    if (!folderLock.emplace(registrar.supportDirectory).claim())
-        endSecondCopy(*folderLock);
+    holdFolder(folderLock.emplace(registrar.supportDirectory));
     folderLock->onCalled = [this] {
         if (view)
             static_cast<EmbedderView*>(view.data())->bringForward();

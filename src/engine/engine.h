@@ -33,8 +33,8 @@ struct EmbedderEngine {
 
 /// Lets the copy that holds the data folder take the foreground, as this one has it and is about to end.
 void letHolderComeForward();
-/// Where the holder could not be reached.
-void sayAlreadyOpen(const QString& sentence);
+/// Why this copy ends before its window opens.
+void sayBeforeEnding(const QString& sentence);
 
 /// The root widget. Its last four functions are written once for each system.
 struct EmbedderView final : QWidget {

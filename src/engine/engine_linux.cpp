@@ -41,7 +41,7 @@ void letHolderComeForward()
     // Window managers here give the foreground to whoever asks.
 }
 
-void sayAlreadyOpen(const QString& sentence)
+void sayBeforeEnding(const QString& sentence)
 {
     std::cerr << sentence.toStdString() << '\n';
 }

@@ -62,7 +62,7 @@ void letHolderComeForward()
     AllowSetForegroundWindow(ASFW_ANY);
 }
 
-void sayAlreadyOpen(const QString& sentence)
+void sayBeforeEnding(const QString& sentence)
 {
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(sentence.utf16()), L"Dagangora", MB_OK | MB_ICONINFORMATION);
 }
