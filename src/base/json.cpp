@@ -1,5 +1,8 @@
 #include "base/json.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace dg {
 namespace {
 
@@ -36,14 +39,23 @@ public:
         Open& closing = open_[--depth_];
         Json object = Json::object();
         auto& members = object.get_ref<Json::object_t&>();
+        // Reserved, so that the names that `places_` sees never move.
         members.reserve(closing.members.size());
+        const bool wide = closing.members.size() > narrow;
         for (auto& [name, value] : closing.members) {
             // A repeated key keeps its first place and takes its last value, as the library's reader has it.
-            const auto same = std::ranges::find(members, name, [](const auto& member) { return member.first; });
-            if (same != members.end())
+            if (const auto same = find(members, name, wide); same != members.end()) {
                 same->second = std::move(value);
-            else
-                members.emplace_back(std::move(name), std::move(value));
+                continue;
+            }
+            members.emplace_back(std::move(name), std::move(value));
+            if (wide)
+                places_.emplace(members.back().first, members.size() - 1);
+        }
+        // Emptied name by name: clearing it would sweep every bucket that the widest object before needed.
+        if (wide) {
+            for (const auto& member : members)
+                places_.erase(member.first);
         }
         closing.members.clear();
         return put(std::move(object));
@@ -60,6 +72,17 @@ public:
     Json result;
 
 private:
+    /// Up to this many members, looking through them is quicker than keeping a table of their places.
+    static constexpr std::size_t narrow = 16;
+
+    Json::object_t::iterator find(Json::object_t& members, const string_t& name, bool wide) const
+    {
+        if (!wide)
+            return std::ranges::find(members, name, [](const auto& member) -> const string_t& { return member.first; });
+        const auto place = places_.find(name);
+        return place == places_.end() ? members.end() : members.begin() + std::ptrdiff_t(place->second);
+    }
+
     struct Open {
         bool isObject = false;
         string_t key;
@@ -94,6 +117,8 @@ private:
 
     std::vector<Open> open_;
     std::size_t depth_ = 0;
+    /// Of the object being closed, where it is wide. Only one is closed at a time.
+    std::unordered_map<std::string_view, std::size_t> places_;
 };
 
 void expect(bool matches, const char* kind, const Json& json)

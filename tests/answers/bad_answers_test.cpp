@@ -19,6 +19,7 @@
 #include "repository/r_salary/ri_salary.h"
 #include "repository/r_settings/ri_settings.h"
 #include "support/fake_connectivity.h"
+#include "support/json_reading.h"
 #include "support/memory_storage.h"
 #include "support/service_test.h"
 
@@ -28,7 +29,8 @@ namespace {
 namespace coffee = sandbox::demoCoffee;
 using std::make_shared;
 
-/// Asks the sandbox until it is given a mutator, and from then on spoils what it heard last.
+/// Asks the sandbox until it is given a mutator, and from then on spoils what it heard last. Every answer that it
+/// hands on, heard or spoiled, must read as the JSON library's own reader reads it.
 class Replay final : public HttpClient {
 public:
     Task<HttpResponse> send(const HttpRequest& request) override
@@ -39,6 +41,7 @@ public:
         HttpResponse response = heard_.value(key);
         if (key.contains(target)) {
             response.body = mutator->spoil(response.body);
+            EXPECT_TRUE(readsAsTheLibraryDoes(response.body));
             // Refusals and breakdowns are read too.
             static constexpr std::array refusals{422, 401, 404, 500, 503};
             if (++spoiled % 10 == 0)
@@ -56,6 +59,7 @@ private:
     Task<HttpResponse> record(QString key, Task<HttpResponse> answer)
     {
         const HttpResponse response = co_await answer;
+        EXPECT_TRUE(readsAsTheLibraryDoes(response.body));
         co_return heard_[key] = response;
     }
 

@@ -1,4 +1,5 @@
 #include "base/record_mapping.h"
+#include "support/json_reading.h"
 #include "support/waiting.h"
 
 namespace dg::test {
@@ -54,26 +55,49 @@ TEST(Json, RefusesDeepNestingButNotBracketsInText)
 
 TEST(Json, ReadsWhatTheLibrarysOwnReaderReads)
 {
-    for (const char* text : {
-             R"({"b": 1, "a": {"z": [1, 2, {"y": null}], "x": {}}, "c": []})",
-             R"({"k": 1, "j": 2, "k": {"deep": true}, "k": 3})",
-             R"([-7, 18446744073709551615, 9223372036854775807, -9223372036854775808, 1.5e300, 0.1, -0.0])",
-             R"(["\u00e9\ud83d\ude00", "tab\tline\n", "", "\"quoted\""])",
-             R"("alone")",
-             "42",
-             "null",
-             R"([[[[{"a": [[{}]]}]]]])",
-             R"({"units": [{"id": "u1", "price": 0}, {"id": "u2", "price": 1900}], "level_prices": [{"price": 1750}]})",
-         }) {
-        const std::optional<Json> ours = tryParseJson(text);
-        ASSERT_TRUE(ours) << text;
-        const Json theirs = Json::parse(text);
-        EXPECT_EQ(*ours, theirs) << text;
-        // The same order of keys, and the same kinds of number.
-        EXPECT_EQ(ours->dump(), theirs.dump()) << text;
-    }
-    for (const char* text : {"", "{", R"({"a": 1,})", "[1, 2] 3", R"({"a" 1})", "[01]", "nul", R"(["a)"})
+    const auto nested = [](int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); };
+    // Wide enough to be looked up by name, with names repeated at its start, its middle and its end.
+    QByteArray wide = R"({"k7": "first")";
+    for (int key = 0; key < 5000; ++key)
+        wide += ",\"k" + QByteArray::number(key % 4000) + "\":" + QByteArray::number(key);
+    wide += R"(, "k7": {"last": [1]}, "": 0})";
+    const QByteArrayList texts{
+        R"({"b": 1, "a": {"z": [1, 2, {"y": null}], "x": {}}, "c": []})",
+        R"({"k": 1, "j": 2, "k": {"deep": true}, "k": 3})",
+        R"([-7, 18446744073709551615, 9223372036854775807, -9223372036854775808, 1.5e300, 0.1, -0.0])",
+        // Beyond 64 bits, and beyond a double.
+        R"([18446744073709551616, -9223372036854775809, 123456789012345678901234567890])",
+        "1e400",
+        "[-1e400]",
+        R"(["\u00e9\ud83d\ude00", "tab\tline\n", "", "\"quoted\""])",
+        "\"\xC3\x28\"",
+        "\"\xFF\"",
+        "\"\xED\xA0\x80\"",
+        R"(["\ud800"])",
+        R"(["\udc00\ud800"])",
+        R"("alone")",
+        "42",
+        "null",
+        R"([[[[{"a": [[{}]]}]]]])",
+        // Siblings at one depth share its buffers.
+        R"([{"a": 1, "b": [2, 3]}, {"c": {"d": 4}}, {}, [5, [6]], [], {"a": 7}])",
+        R"({"x": {"p": 1, "q": 2}, "y": {"q": 3}, "x": {"r": 4}})",
+        R"({"units": [{"id": "u1", "price": 0}, {"id": "u2", "price": 1900}], "level_prices": [{"price": 1750}]})",
+        nested(100),
+        "[" + nested(99) + "," + nested(99) + "]",
+        wide,
+        "[" + wide + "," + wide + "]",
+    };
+    for (const QByteArray& text : texts)
+        EXPECT_TRUE(readsAsTheLibraryDoes(text));
+    for (const char* text : {"", "{", R"({"a": 1,})", "[1, 2] 3", R"({"a" 1})", "[01]", "nul", R"(["a)", "1e400"})
         EXPECT_FALSE(tryParseJson(text)) << text;
+    EXPECT_TRUE(tryParseJson(nested(100)));
+    EXPECT_FALSE(tryParseJson(nested(101)));
+    EXPECT_EQ(dumpJson(parseJson(wide))[0], '{');
+    EXPECT_EQ(parseJson(wide).size(), 4001);
+    EXPECT_EQ(member(parseJson(wide), "k7"), R"({"last": [1]})"_js);
+    EXPECT_EQ(parseJson(wide).begin().key(), "k7");
 }
 
 TEST(Json, ReadsLooseFlagsAndTexts)
