@@ -1,7 +1,7 @@
 #include "base/json.h"
 
-#include <string_view>
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
 
 namespace dg {
 namespace {
@@ -39,23 +39,21 @@ public:
         Open& closing = open_[--depth_];
         Json object = Json::object();
         auto& members = object.get_ref<Json::object_t&>();
-        // Reserved, so that the names that `places_` sees never move.
         members.reserve(closing.members.size());
         const bool wide = closing.members.size() > narrow;
+        if (wide)
+            places_.assign(std::bit_ceil(2 * closing.members.size()), 0);
         for (auto& [name, value] : closing.members) {
             // A repeated key keeps its first place and takes its last value, as the library's reader has it.
-            if (const auto same = find(members, name, wide); same != members.end()) {
+            const std::size_t hash = wide ? std::hash<string_t>()(name) : 0;
+            const auto [same, free] = find(members, name, wide, hash);
+            if (same != members.end()) {
                 same->second = std::move(value);
                 continue;
             }
             members.emplace_back(std::move(name), std::move(value));
             if (wide)
-                places_.emplace(members.back().first, members.size() - 1);
-        }
-        // Emptied name by name: clearing it would sweep every bucket that the widest object before needed.
-        if (wide) {
-            for (const auto& member : members)
-                places_.erase(member.first);
+                places_[free] = fingerprint(hash) | members.size();
         }
         closing.members.clear();
         return put(std::move(object));
@@ -75,13 +73,29 @@ private:
     /// Up to this many members, looking through them is quicker than keeping a table of their places.
     static constexpr std::size_t narrow = 16;
 
-    Json::object_t::iterator find(Json::object_t& members, const string_t& name, bool wide) const
+    /// The member of that name, or the end and the free slot of `places_` where its place goes.
+    std::pair<Json::object_t::iterator, std::size_t> find(Json::object_t& members, const string_t& name, bool wide,
+                                                          std::size_t hash) const
     {
         if (!wide)
-            return std::ranges::find(members, name, [](const auto& member) -> const string_t& { return member.first; });
-        const auto place = places_.find(name);
-        return place == places_.end() ? members.end() : members.begin() + std::ptrdiff_t(place->second);
+            return {
+                std::ranges::find(members, name, [](const auto& member) -> const string_t& { return member.first; }),
+                0};
+        const std::size_t mask = places_.size() - 1;
+        const std::uint64_t print = fingerprint(hash);
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const std::uint64_t place = places_[slot];
+            if (place == 0)
+                return {members.end(), slot};
+            // The member itself is looked at only where the fingerprint agrees, as it lies far off in memory.
+            if (const auto member = members.begin() + std::ptrdiff_t(place & 0xffffffff) - 1;
+                (place & ~std::uint64_t(0xffffffff)) == print && member->first == name)
+                return {member, slot};
+        }
     }
+
+    /// Some bits of the name's hash, beside its place in the object.
+    static std::uint64_t fingerprint(std::size_t hash) { return std::uint64_t(hash >> 32) << 32; }
 
     struct Open {
         bool isObject = false;
@@ -117,8 +131,9 @@ private:
 
     std::vector<Open> open_;
     std::size_t depth_ = 0;
-    /// Of the object being closed, where it is wide. Only one is closed at a time.
-    std::unordered_map<std::string_view, std::size_t> places_;
+    /// Of the object being closed, where it is wide, a table of its members by name: each slot holds a place in the
+    /// object from 1 below a fingerprint of the name, or 0. Only one object is closed at a time.
+    std::vector<std::uint64_t> places_;
 };
 
 void expect(bool matches, const char* kind, const Json& json)
