@@ -188,15 +188,19 @@ DG_BENCH(windowCaret)
 
 namespace dg::bench {
 
-DG_BENCH(windowStartScannable)
+namespace {
+
+/// The starts that bench-start-shop timed, by their case.
+std::map<QString, Samples> timedStarts(const QStringList& variations = {})
 {
     // In a network of its own, where its sandbox can take the port that the program is built for, and with a keyring
     // of its own.
     const QTemporaryDir folder;
     const QString bin = QCoreApplication::applicationDirPath();
     QProcess inside;
-    inside.start("unshare", {"--user", "--map-root-user", "--net", bin + "/../../../scripts/with-keyring",
-                             folder.filePath("keyring"), bin + "/bench-start-shop", folder.path(), "5"});
+    inside.start("unshare", QStringList{"--user", "--map-root-user", "--net", bin + "/../../../scripts/with-keyring",
+                                        folder.filePath("keyring"), bin + "/bench-start-shop", folder.path(), "5"}
+                                + variations);
     if (!inside.waitForFinished(600'000) || inside.exitStatus() != QProcess::NormalExit || inside.exitCode() != 0)
         throw std::runtime_error(QString("the starts could not be timed (status %1): %2 %3")
                                      .arg(inside.exitStatus() == QProcess::NormalExit ? inside.exitCode() : -1)
@@ -206,10 +210,26 @@ DG_BENCH(windowStartScannable)
     for (const QByteArray& line : inside.readAllStandardOutput().split('\n'))
         if (const QList<QByteArray> words = line.trimmed().split(' '); words.size() == 2)
             starts[QString::fromUtf8(words[0])].add(words[1].toDouble());
+    return starts;
+}
+
+} // namespace
+
+DG_BENCH(windowStartScannable)
+{
+    auto starts = timedStarts();
     // The splash page stays 2 seconds whatever happens.
     report("start to first scanned line, online, median (splash + 250 ms)", starts["online"].median(), 2250);
     report("start to first scanned line, service down, median (splash + 250 ms)", starts["offline"].median(), 2250);
     report("start to first scanned line, service that never answers, median", starts["silent"].median(), 8000);
+}
+
+DG_BENCH(windowBigShopStart)
+{
+    // The check of offline.db at open is part of it.
+    auto starts = timedStarts({"100000"});
+    report("start to first scanned line, 100,000 variations, service down, median (splash + 250 ms)",
+           starts["offline"].median(), 2250);
 }
 
 } // namespace dg::bench

@@ -3,8 +3,9 @@
 //
 // It runs in a network of its own, where the sandbox can have the port that the program is built for, and with a
 // private keyring, so that nothing of the user's is read or written:
-//     unshare --user --map-root-user --net scripts/with-keyring FOLDER bench-start-shop FOLDER RUNS
-// It prints one line for each start: the case and its milliseconds.
+//     unshare --user --map-root-user --net scripts/with-keyring FOLDER bench-start-shop FOLDER RUNS [VARIATIONS]
+// It prints one line for each start: the case and its milliseconds. Given VARIATIONS, it times only the start with
+// the service down, where the scan is answered from the checked offline.db.
 
 #include "app/dagangora_app.h"
 #include "bench/start/timed_start.h"
@@ -162,13 +163,16 @@ try {
     using namespace dg::bench;
     const auto application = test::makeApplication(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3)
-        throw std::runtime_error("usage: bench-start-shop FOLDER RUNS");
+    if (arguments.size() != 3 && arguments.size() != 4)
+        throw std::runtime_error("usage: bench-start-shop FOLDER RUNS [VARIATIONS]");
     const QString folder = arguments[1];
     const int runs = arguments[2].toInt();
+    const bool sized = arguments.size() == 4;
     raiseLoopback();
 
-    const BigShop shop;
+    BigShop shop;
+    if (sized)
+        shop.variations = arguments[3].toInt();
     // The program's folder under the data home, as it finds it.
     const QString prepared = folder + "/prepared";
     const QString device = folder + "/device";
@@ -187,10 +191,12 @@ try {
             std::cout << name << ' ' << time << std::endl;
         }
     };
-    measure("online");
-    service.control("silent");
-    measure("silent");
-    service.control("up");
+    if (!sized) {
+        measure("online");
+        service.control("silent");
+        measure("silent");
+        service.control("up");
+    }
     service.stop();
     measure("offline");
     return 0;
