@@ -18,9 +18,12 @@ probe failed write=secret
 
 # A second start on the same data folder calls the first forward and ends before its application runs; a first copy
 # that was killed holds nothing.
+# Read from the system's table of locks: trying the lock to see would, for that moment, hold it against the copy.
 holding() {
     local lock
-    until lock=$(find "$profile" -name instance.lock 2>/dev/null) && [ -n "$lock" ] && ! flock -n "$lock" true; do
+    until lock=$(find "$profile" -name instance.lock 2>/dev/null) && [ -n "$lock" ] &&
+        grep -qE "FLOCK +ADVISORY +WRITE +$first +[0-9a-f]+:[0-9a-f]+:$(stat -c %i "$lock") " /proc/locks; do
+        kill -0 "$first" 2>/dev/null || fail "the first copy ended before it held the folder"
         sleep 0.05
     done
 }
