@@ -49,8 +49,12 @@ const SqlValue& SqlRow::operator[](std::string_view column) const
 Sql::Sql(const QString& path, const QString& key, SqlAccess access)
 {
     try {
+        // A connection that may write folds the log into the file when it closes.
+        const bool reads = access == SqlAccess::readOnly || access == SqlAccess::salvage;
         check(sqlite3_open_v2(path.toUtf8().constData(), &handle_,
-                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr));
+                              (reads ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+                                  | SQLITE_OPEN_NOMUTEX,
+                              nullptr));
         configure(key, access);
     } catch (...) {
         close();
@@ -73,15 +77,16 @@ void Sql::configure(const QString& key, SqlAccess access)
         check(sqlite3_exec(handle_, statement.constData(), nullptr, nullptr, nullptr));
     }
     sqlite3_busy_timeout(handle_, 5000);
-    // Before the first read, or the index would be mapped already.
-    if (access != SqlAccess::readWrite)
-        query("PRAGMA locking_mode = EXCLUSIVE");
     if (access == SqlAccess::salvage) {
         // Otherwise a file that was cut short reads as damaged from its first page on.
         execute("PRAGMA writable_schema = ON");
-        execute("PRAGMA query_only = ON");
-        return;
     }
+    // Such a connection cannot lock the file for itself, so it reads the log through its shared index.
+    if (access == SqlAccess::readOnly || access == SqlAccess::salvage)
+        return;
+    // Before the first read, or the index would be mapped already.
+    if (access == SqlAccess::exclusive)
+        query("PRAGMA locking_mode = EXCLUSIVE");
     // One synced write for each commit, where the rollback journal needs three.
     query("PRAGMA journal_mode = WAL");
     execute(deliberateFaults.synchronousOff ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");

@@ -56,7 +56,9 @@ enum class SqlAccess {
     /// The only connection to its file, for as long as it is open. The log's index lies in its own memory then, not
     /// in a mapped "-shm" file that another program could shorten under it.
     exclusive,
-    /// Reads only, and reads on where the file is shorter than its header says, to save what is left of it.
+    /// Writes nothing into the file or its log, not even on closing; beside them it may leave the log's index.
+    readOnly,
+    /// As `readOnly`, and reads on where the file is shorter than its header says, to save what is left of it.
     salvage,
 };
 

@@ -3,6 +3,8 @@
 #include "base/clock.h"
 #include "base/random.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace dg {
@@ -46,11 +48,8 @@ void OfflineDb::create(Sql& sql)
     sql.setVersion(1);
 }
 
-void OfflineDb::checkOrCreate(Sql& sql)
+void OfflineDb::createIfNew(Sql& sql)
 {
-    const auto verdict = sql.query("PRAGMA quick_check");
-    if (verdict.size() != 1 || verdict.front().at(0).text() != "ok")
-        throw SqlError("the file is damaged", true);
     if (sql.version() == 0)
         sql.transaction([&] { create(sql); });
 }
@@ -92,20 +91,15 @@ Task<std::shared_ptr<Database>> OfflineDb::open()
     if (!factory_)
         key = co_await keys_->key();
     const DatabaseFactory files = factory_.value_or(DatabaseFactory{keyedFolder()});
-    std::shared_ptr<Database> database = files.open(fileName, key, SqlAccess::exclusive);
-    bool damaged = false;
-    try {
-        co_await database->run(checkOrCreate);
-    } catch (const SqlError& error) {
-        if (!error.damaged)
-            throw;
-        damaged = true;
+    co_await resume(files, key);
+    // Checked before it is opened for writing: closing that would fold the log into a damaged file.
+    if (QFile::exists(QDir(files.folder).filePath(fileName))) {
+        if (!co_await isSound(files, fileName, key))
+            co_return co_await repair(files, key);
     }
-    if (!damaged)
-        co_return database;
-    // Closed first: a file that is open cannot be moved everywhere.
-    database.reset();
-    co_return co_await repair(files, key);
+    std::shared_ptr<Database> database = files.open(fileName, key, SqlAccess::exclusive);
+    co_await database->run(createIfNew);
+    co_return database;
 }
 
 Task<> OfflineDb::execute(std::string statement, SqlValues values)

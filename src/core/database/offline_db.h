@@ -106,11 +106,15 @@ private:
     Task<std::shared_ptr<Database>> db();
     Task<std::shared_ptr<Database>> open();
     static Task<std::shared_ptr<Database>> refuse();
+    /// Finishes a repair that ended half way, from whichever file holds its sales. Deletes nothing that may hold
+    /// a sale that is not also in the file that stays.
+    static Task<> resume(DatabaseFactory files, QString key);
     /// Sets a damaged file aside under a new name and starts a new one with what could still be read of it.
-    Task<std::shared_ptr<Database>> repair(DatabaseFactory files, QString key);
+    static Task<std::shared_ptr<Database>> repair(DatabaseFactory files, QString key);
+    /// Whether the file's pages hold together, read without writing into it or its log.
+    static Task<bool> isSound(DatabaseFactory files, QString name, QString key);
     static void create(Sql& sql);
-    /// Throws a damaged `SqlError` for a file whose pages do not hold together.
-    static void checkOrCreate(Sql& sql);
+    static void createIfNew(Sql& sql);
 
     static inline const QString fileName = "offline.db";
 

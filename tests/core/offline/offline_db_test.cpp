@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace dg::test {
 namespace {
 
@@ -58,6 +61,26 @@ struct OfflineDbTest : OfflineTest {
         await(db->upsertCatalog(store, CatalogKind::variation, rows));
     }
 
+    /// A damaged file in `to` as a power cut leaves it, whose last sale lies in its log alone.
+    void cutOffWithALog(const QString& to)
+    {
+        const QTemporaryDir place;
+        reopen(place.path());
+        await(enqueue("a"));
+        pad();
+        db = nullptr;
+        idle();
+        reopen(place.path());
+        await(enqueue("late"));
+        for (const QString name : {"offline.db", "offline.db-wal"})
+            ASSERT_TRUE(QFile::copy(place.filePath(name), QDir(to).filePath(name)));
+        db = nullptr;
+        idle();
+        QFile file(QDir(to).filePath("offline.db"));
+        ASSERT_TRUE(file.resize(file.size() / 2));
+        ASSERT_GT(QFileInfo(QDir(to).filePath("offline.db-wal")).size(), 0);
+    }
+
     /// The files that were set aside in the folder.
     static QStringList setAside(const QString& folder) { return QDir(folder).entryList({"offline-rusak-*"}); }
 
@@ -74,6 +97,47 @@ void spoil(const QString& path, const std::function<void(QFile&)>& damage)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     damage(file);
 }
+
+void cutInHalf(QFile& file)
+{
+    file.resize(file.size() / 2);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void copyFiles(const QString& from, const QString& to)
+{
+    for (const QString& name : QDir(from).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name)));
+}
+
+/// No file of the program may grow beyond `bytes` while it lives, as on a full disk.
+struct FullDisk {
+    explicit FullDisk(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    rlimit before{};
+};
 
 TEST_F(OfflineDbTest, NumbersSalesWithoutGapsAndKeepsItsDeviceCode)
 {
@@ -314,6 +378,222 @@ TEST_F(OfflineDbTest, ACarriedSaleIsSentOnceUnderItsOwnNumber)
     const auto sent = service.requests("/transactions/sync");
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.front().json()["transactions"][0]["offline_no"], sold.offlineNo.toStdString());
+}
+
+TEST_F(OfflineDbTest, AStartFinishesARepairThatWasCutShortFromTheFileThatHoldsTheSales)
+{
+    // One repair run to its end leaves every file that a cut could leave; each case puts them as the cut would.
+    const QString current = "offline.db";
+    const QString fresh = "offline-baru.db";
+    const QTemporaryDir repaired;
+    reopen(repaired.path());
+    await(enqueue("a", {{"v", 2}}));
+    await(enqueue("b"));
+    await(db->markResult("b", OutboxStatus::failed));
+    pad();
+    db = nullptr;
+    idle();
+    spoil(repaired.filePath(current), cutInHalf);
+    reopen(repaired.path());
+    ASSERT_EQ(await(db->unsentCount()), 2);
+    db = nullptr;
+    idle();
+    ASSERT_EQ(setAside(repaired.path()).size(), 1);
+    const QString damaged = setAside(repaired.path()).front();
+    const QByteArray whole = bytesOf(repaired.filePath(current));
+
+    // Files that an older start made in the place of the new one.
+    const QTemporaryDir other;
+    reopen(other.path());
+    await(db->unsentCount());
+    db = nullptr;
+    idle();
+    const QByteArray empty = bytesOf(QDir(other.path()).filePath(current));
+    reopen(other.path());
+    await(db->enqueue(
+        [this](qint64) {
+            return OutboxRow{.clientId = "c",
+                             .storeId = store,
+                             .offlineNo = "OFF-BARU22-000001",
+                             .total = "1",
+                             .soldAt = Clock::now(),
+                             .createdAt = Clock::now()};
+        },
+        {{"v", 4}}));
+    db = nullptr;
+    idle();
+    const QByteArray soldInto = bytesOf(QDir(other.path()).filePath(current));
+
+    struct Cut {
+        const char* name;
+        std::function<void(const QDir&)> leave;
+        int unsent;
+        int stock;
+        /// The files set aside in the end, none of which is ever deleted.
+        int asides;
+    };
+    const auto rename = [](const QDir& place, const QString& from, const QString& to) {
+        ASSERT_TRUE(QFile::rename(place.filePath(from), place.filePath(to)));
+    };
+    const std::vector<Cut> cuts = {
+        {"while the new file was written",
+         [&](const QDir& place) {
+             ASSERT_TRUE(QFile::remove(place.filePath(current)));
+             rename(place, damaged, current);
+             write(place.filePath(fresh), whole.left(whole.size() / 2));
+         },
+         2, 3, 1},
+        {"before the damaged file was set aside",
+         [&](const QDir& place) {
+             rename(place, current, fresh);
+             rename(place, damaged, current);
+         },
+         2, 3, 1},
+        {"after the damaged file was set aside", [&](const QDir& place) { rename(place, current, fresh); }, 2, 3, 1},
+        {"after the damaged file was set aside, before its log",
+         [&](const QDir& place) {
+             rename(place, current, fresh);
+             write(place.filePath(current + "-wal"), "the damaged file's log");
+         },
+         2, 3, 1},
+        {"after the new file took its place", [](const QDir&) {}, 2, 3, 1},
+        {"while the new file was being copied into its place",
+         [&](const QDir& place) {
+             rename(place, current, fresh);
+             write(place.filePath(current), whole.left(whole.size() / 2));
+         },
+         2, 3, 2},
+        {"beside an empty file that a start made in its place",
+         [&](const QDir& place) {
+             rename(place, current, fresh);
+             write(place.filePath(current), empty);
+         },
+         2, 3, 2},
+        {"beside a file that a start made in its place and sold into",
+         [&](const QDir& place) {
+             rename(place, current, fresh);
+             write(place.filePath(current), soldInto);
+         },
+         3, 7, 2},
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        const QTemporaryDir place;
+        copyFiles(repaired.path(), place.path());
+        cut.leave(QDir(place.path()));
+
+        for (int start = 0; start < 2; ++start) {
+            reopen(place.path());
+            EXPECT_EQ(await(db->unsentCount()), cut.unsent);
+            EXPECT_EQ(await(db->outboxRow("b")).value_or(OutboxRow()).status, OutboxStatus::failed);
+            EXPECT_EQ(await(db->unsentStock(store))["v"], cut.stock);
+            EXPECT_EQ(QDir(place.path()).entryList({"offline-rusak-*.db"}).size(), cut.asides);
+            EXPECT_EQ(QDir(place.path()).entryList({"offline-baru*"}), QStringList());
+        }
+        if (QString(cut.name).endsWith("before its log"))
+            EXPECT_EQ(bytesOf(place.filePath(damaged + "-wal")), "the damaged file's log");
+    }
+}
+
+TEST_F(OfflineDbTest, ASaleInANewFileThatHadNotTakenItsPlaceStillReachesTheService)
+{
+    const QTemporaryDir place;
+    restart(place.path());
+    download();
+    const OutboxRow sold = sell("kept");
+    restart(folder.path());
+    ASSERT_TRUE(QFile::rename(place.filePath("offline.db"), place.filePath("offline-baru.db")));
+
+    restart(place.path());
+    EXPECT_EQ(await(worker->runSync()), 1);
+    const auto sent = service.requests("/transactions/sync");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.front().json()["transactions"][0]["offline_no"], sold.offlineNo.toStdString());
+}
+
+TEST_F(OfflineDbTest, ADamagedFileIsReadWithoutAWriteAndSetAsideWithItsLog)
+{
+    const QTemporaryDir cut;
+    cutOffWithALog(cut.path());
+    const QByteArray file = bytesOf(cut.filePath("offline.db"));
+    const QByteArray log = bytesOf(cut.filePath("offline.db-wal"));
+
+    reopen(cut.path());
+    EXPECT_EQ(ids(), (QStringList{"late", "a"}));
+    const QStringList aside = setAside(cut.path());
+    ASSERT_EQ(aside.size(), 2);
+    EXPECT_TRUE(bytesOf(cut.filePath(aside[0])) == file);
+    EXPECT_EQ(aside[1], aside[0] + "-wal");
+    EXPECT_TRUE(bytesOf(cut.filePath(aside[1])) == log);
+}
+
+TEST_F(OfflineDbTest, ARepairThatCannotWriteTheNewFileFailsAndLeavesTheDamagedOneInPlace)
+{
+    const QTemporaryDir place;
+    cutOffWithALog(place.path());
+    const QByteArray file = bytesOf(place.filePath("offline.db"));
+    const QByteArray log = bytesOf(place.filePath("offline.db-wal"));
+    {
+        // Room for the index of the damaged file's log, not for the new file's log.
+        const FullDisk full(40 * 1024);
+        reopen(place.path());
+        EXPECT_EQ(failureOf(db->unsentCount()).message, databaseText);
+        db = nullptr;
+        idle();
+    }
+    EXPECT_TRUE(bytesOf(place.filePath("offline.db")) == file);
+    EXPECT_TRUE(bytesOf(place.filePath("offline.db-wal")) == log);
+    EXPECT_EQ(setAside(place.path()), QStringList());
+    EXPECT_TRUE(QFile::exists(place.filePath("offline-baru.db")));
+
+    reopen(place.path());
+    EXPECT_EQ(ids(), (QStringList{"late", "a"}));
+    EXPECT_EQ(setAside(place.path()).size(), 2);
+    EXPECT_EQ(QDir(place.path()).entryList({"offline-baru*"}), QStringList());
+}
+
+TEST_F(OfflineDbTest, OfASaleThatADamagedFileHoldsTwiceItsUnsentCopyIsKept)
+{
+    const QTemporaryDir source;
+    reopen(source.path());
+    await(enqueue("twice"));
+    await(enqueue("once"));
+    db = nullptr;
+    idle();
+    for (const bool sentFirst : {true, false}) {
+        SCOPED_TRACE(sentFirst ? "the sent copy first" : "the unsent copy first");
+        const QTemporaryDir place;
+        {
+            // Its tables let a client id in twice, as a damaged file may show one.
+            Sql sql(place.filePath("offline.db"), {});
+            sql.execute("ATTACH ? AS old", {source.filePath("offline.db")});
+            for (const std::string table : {"Outbox", "OutboxStock", "Kv"})
+                sql.execute("CREATE TABLE " + table + " AS SELECT * FROM old." + table + " WHERE 0");
+            for (int copy = 0; copy < 2; ++copy)
+                sql.execute("INSERT INTO Outbox SELECT * FROM old.Outbox WHERE client_id = 'twice'");
+            sql.execute("UPDATE Outbox SET status = 'synced' WHERE rowid = ?", {sentFirst ? 1 : 2});
+            sql.execute("INSERT INTO Outbox SELECT * FROM old.Outbox WHERE client_id = 'once'");
+            sql.execute("INSERT INTO OutboxStock SELECT * FROM old.OutboxStock");
+            sql.execute("INSERT INTO Kv SELECT * FROM old.Kv");
+            sql.execute("CREATE TABLE Pad(x)");
+            for (int i = 0; i < 100; ++i)
+                sql.execute("INSERT INTO Pad VALUES (?)", {QString(2000, 'x')});
+            sql.setVersion(1);
+        }
+        spoil(place.filePath("offline.db"), cutInHalf);
+
+        reopen(place.path());
+        EXPECT_EQ(await(db->unsentCount()), 2);
+        EXPECT_EQ(await(db->outboxRow("twice")).value_or(OutboxRow()).status, OutboxStatus::pending);
+        EXPECT_EQ(await(db->unsentStock(store))["v"], 2);
+        const auto warnings = await(db->conflicts());
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_EQ(warnings.front().message,
+                  notice(place.filePath(setAside(place.path()).value(0)),
+                         "2 transaksi yang belum terkirim sudah dipindahkan ke file baru")
+                      + " Ada 1 salinan ganda transaksi yang tidak ikut dipindahkan, karena transaksinya sudah ada di "
+                        "file baru.");
+    }
 }
 
 } // namespace
