@@ -14,6 +14,7 @@ struct Fault {
         cutShort,        ///< does the work and sends half of the answer
         hold,            ///< does the work and keeps the answer until `Sandbox::release`
         silent,          ///< takes the request, does nothing and never answers
+        answerAfterWork, ///< does the work and gives `response` in place of its answer
     };
     static constexpr int always = -1;
 
@@ -31,6 +32,10 @@ struct Fault {
         return {Kind::answer, std::move(path), always, {}, response};
     }
     static Fault status(QString path, int status) { return answer(std::move(path), {Json::object(), status}); }
+    static Fault statusAfterWork(QString path, int status)
+    {
+        return {Kind::answerAfterWork, std::move(path), always, {}, Response{Json::object(), status}};
+    }
     static Fault dropAfterCommit(QString path) { return {Kind::dropAfterCommit, std::move(path)}; }
     static Fault cutShort(QString path) { return {Kind::cutShort, std::move(path)}; }
     static Fault hold(QString path) { return {Kind::hold, std::move(path)}; }

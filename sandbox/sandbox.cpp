@@ -21,25 +21,28 @@ QString word(QString text)
     return text.isEmpty() ? "-" : text.replace(u' ', u'_');
 }
 
-/// The keyed sales of every store, one a line: key, number, total, what was handed over, the change, the store, the
-/// first way of paying, how many repeats of the key came with another body, and the lines as variation*quantity.
+/// The sales of every store that came by a request, one a line: key ("-" for none), number, total, what was handed
+/// over, the change, the store, the first way of paying, how many repeats of the key came with another body, the
+/// customer ("-" for none), and the lines as variation*quantity*unit.
 Response keyedSales(Shop& shop)
 {
     QByteArray lines;
     for (const Store& store : shop.stores) {
         for (const Sale& sale : store.ledger.sales) {
-            if (sale.key.isEmpty())
+            // The shop's past came by no request.
+            if (sale.key.isEmpty() && sale.request.isEmpty())
                 continue;
-            QStringList words{sale.key,
+            QStringList words{word(sale.key),
                               sale.number,
                               sale.total.toString(),
                               sale.paid().toString(),
                               sale.change().toString(),
                               store.id,
                               word(sale.payments.empty() ? QString() : sale.payments.front().method.name),
-                              QString::number(sale.otherBodies)};
+                              QString::number(sale.otherBodies),
+                              word(sale.customer ? sale.customer->id : QString())};
             for (const SaleLine& line : sale.lines)
-                words.append(line.variationId + u'*' + line.qty.toString());
+                words.append(line.variationId + u'*' + line.qty.toString() + u'*' + word(line.unit.id));
             lines += words.join(u' ').toUtf8() + '\n';
         }
     }
@@ -116,6 +119,8 @@ void Sandbox::serve(const Request& request, const Reply& reply)
         return reply.send(listing(requests_));
     if (request.path == "/sandbox/sales")
         return reply.send(keyedSales(*shop_));
+    if (request.path == "/sandbox/holds")
+        return reply.send(Response::raw(200, heldOrderHistory(*shop_), {{"Content-Type", "text/plain"}}));
     if (request.path == "/sandbox/waiting")
         return reply.send(Response::raw(200, QByteArray::number(waiting())));
 
@@ -137,6 +142,7 @@ void Sandbox::serve(const Request& request, const Reply& reply)
     case Fault::Kind::hold: waiting_.emplace_back(reply, router_->handle(request)); return;
     case Fault::Kind::silent: waiting_.emplace_back(reply); return;
     case Fault::Kind::dropAfterCommit: router_->handle(request); return reply.drop();
+    case Fault::Kind::answerAfterWork: router_->handle(request); return reply.send(*fault->response);
     case Fault::Kind::slow:
         const auto entry = waiting_.emplace(waiting_.end(), reply);
         entry->timer.start(fault->delay, [this, entry, request] {
@@ -150,10 +156,12 @@ Response Sandbox::control(const Request& request)
 {
     const QString command = request.path.section(u'/', 2);
     const QString path = request.query.value("path");
+    const int code = request.query.value("code", "503").toInt();
     const QMap<QString, Fault> faults{
         {"down", Fault::down(path)},
         {"slow", Fault::slow(Duration(request.query.value("ms", "5000").toInt()), path)},
-        {"status", Fault::status(path, request.query.value("code", "503").toInt())},
+        {"status",
+         request.query.value("after") == "1" ? Fault::statusAfterWork(path, code) : Fault::status(path, code)},
         {"drop", Fault::dropAfterCommit(path)},
         {"cut", Fault::cutShort(path)},
         {"hold", Fault::hold(path)},
@@ -161,6 +169,11 @@ Response Sandbox::control(const Request& request)
     };
     if (command == "up") {
         recover();
+        shop_->refusals = {};
+    } else if (command == "refuse") {
+        shop_->refusals = {.every = std::max(1, request.query.value("every", "2").toInt()),
+                           .batches = request.query.value("times", "1").toInt(),
+                           .retryable = request.query.value("retryable") == "1"};
     } else if (command == "repeat") {
         shop_->refuseRepeats = request.query.value("code", "409").toInt();
         shop_->repeatPath = path;

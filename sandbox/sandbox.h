@@ -24,8 +24,10 @@ struct SandboxOptions {
 ///
 /// Over HTTP, POST /sandbox/down, /up, /slow?ms=N, /status?code=N, /drop, /cut, /hold and /silent set a fault; each
 /// takes `path` and `times` too. GET /sandbox/requests lists the method and path of what has arrived, GET
-/// /sandbox/waiting counts the answers held back from a waiting client, and GET /sandbox/sales describes each keyed
-/// sale.
+/// /sandbox/waiting counts the answers held back from a waiting client, GET /sandbox/sales describes each sale that
+/// came by a request, and GET /sandbox/holds each held order ever made. POST /sandbox/status takes `after=1` to do
+/// the work before it answers; /sandbox/refuse?every=N&times=B&retryable=0|1 refuses some sales of the next B offline
+/// batches alone; /sandbox/repeat?code=N refuses a repeated key.
 class Sandbox {
 public:
     explicit Sandbox(SandboxOptions options = {});

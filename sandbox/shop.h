@@ -37,6 +37,13 @@ struct Shop {
     /// `repeatPath`, as a service may. 0 replays.
     int refuseRepeats = 0;
     QString repeatPath;
+    /// In the next `batches` offline batches, the first sale and every `every`th after it is refused alone, the
+    /// others are taken.
+    struct Refusals {
+        int every = 1;
+        int batches = 0;
+        bool retryable = false;
+    } refusals;
 
     std::optional<QDateTime> fixedNow;
     std::function<void(const QString&)> print;

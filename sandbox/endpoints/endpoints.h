@@ -36,5 +36,7 @@ void serveProfile(Router& router);
 Response holdOrder(const Call& call, const QString& key);
 /// Takes a held order off the list once it has been paid.
 void settleHeldOrder(const Call& call);
+/// Every held order ever made, one a line: id, key ("-" for none), store, and how many sales paid it.
+QByteArray heldOrderHistory(Shop& shop);
 
 } // namespace dg::sandbox

@@ -24,6 +24,8 @@ struct HeldOrders {
 
     std::deque<HeldOrder> orders;
     int serial = 0;
+    /// Each order ever held, with the number of sales that paid it.
+    std::vector<std::pair<HeldOrder, int>> history;
 };
 
 HeldOrders& heldOf(const Call& call)
@@ -156,6 +158,7 @@ Response holdOrder(const Call& call, const QString& key)
                                .number = "HOLD-" + QString::number(serial).rightJustified(4, '0'),
                                .key = key,
                                .sale = std::move(sale)});
+        held.history.emplace_back(held.orders.back(), 0);
     }
     return done("Pesanan berhasil disimpan.");
 }
@@ -163,8 +166,25 @@ Response holdOrder(const Call& call, const QString& key)
 void settleHeldOrder(const Call& call)
 {
     const QString resumed = textOf(call.body, "id");
-    if (!resumed.isEmpty())
-        std::erase_if(heldOf(call).orders, [&](const HeldOrder& order) { return order.id == resumed; });
+    if (resumed.isEmpty())
+        return;
+    HeldOrders& held = heldOf(call);
+    for (auto& [order, paid] : held.history)
+        paid += order.id == resumed ? 1 : 0;
+    std::erase_if(held.orders, [&](const HeldOrder& order) { return order.id == resumed; });
+}
+
+QByteArray heldOrderHistory(Shop& shop)
+{
+    QByteArray lines;
+    for (Store& store : shop.stores) {
+        for (const auto& [order, paid] : store.book<HeldOrders>(shop).history)
+            lines += (order.id + u' ' + (order.key.isEmpty() ? QString("-") : order.key) + u' ' + store.id + u' '
+                      + QString::number(paid))
+                         .toUtf8()
+                     + '\n';
+    }
+    return lines;
 }
 
 void serveHeldOrders(Router& router)

@@ -157,7 +157,19 @@ Response batch(const Call& call)
 
     const Json customers =
         jsonList(member(call.body, "customers"), [&](const Json& sent) { return takeCustomer(call, sent); });
-    const Json results = jsonList(call.body["transactions"], [&](const Json& sent) { return takeSale(call, sent); });
+    auto& refusals = call.shop.refusals;
+    const bool refusing = refusals.batches != 0;
+    if (refusing && refusals.batches > 0)
+        --refusals.batches;
+    int index = 0;
+    const Json results = jsonList(call.body["transactions"], [&](const Json& sent) -> Json {
+        if (refusing && index++ % refusals.every == 0)
+            return {{"client_id", member(sent, "client_id")},
+                    {"status", "failed"},
+                    {"reason", "Ditolak server."},
+                    {"retryable", refusals.retryable}};
+        return takeSale(call, sent);
+    });
     // All of them, since the cursor tells the device that it has missed nothing up to here.
     const Json stocks = stocksSince(call, 0);
     return Json{{"results", results},

@@ -34,7 +34,8 @@ Response create(const Call& call)
         return holdOrder(call, key);
     Sale* sale = store.saleWithKey(key);
     if (sale) {
-        if (!key.isEmpty() && sale->request != dumpJson(call.body))
+        // A sale that the offline sync recorded has no request of this kind to compare with.
+        if (!key.isEmpty() && !sale->request.isEmpty() && sale->request != dumpJson(call.body))
             ++sale->otherBodies;
         refuseRepeat(call);
     } else {

@@ -89,8 +89,9 @@ TEST_F(GroceryTest, TheKeyedSalesAreListedWithWhatWasHandedOver)
                                   {"Storeid", store.id}},
                       .body = dumpJson(other)}));
     const HttpResponse answer = await(client->send({.url = QUrl(service.origin() + "/sandbox/sales")}));
-    EXPECT_EQ(answer.body, "mob-1 " + last.number.toUtf8() + " 23500 50000 26500 " + store.id.toUtf8() + " Tunai 1 "
-                               + coffee.id.toUtf8() + "*1\n");
+    const QString unit = last.lines.front().unit.id;
+    EXPECT_EQ(answer.body, "mob-1 " + last.number.toUtf8() + " 23500 50000 26500 " + store.id.toUtf8() + " Tunai 1 - "
+                               + coffee.id.toUtf8() + "*1*" + (unit.isEmpty() ? "-" : unit).toUtf8() + "\n");
 }
 
 } // namespace dg::test
