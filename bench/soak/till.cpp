@@ -1,9 +1,11 @@
 // The till of the soak: the real program, headless, on its own folder and against a sandbox in another process. It
 // sells, in cash and by QRIS with its fee, with and without a customer, now and then through a held order that it
 // resumes, in one store and now and then in the other, until the journal holds the number of sales asked for. It
-// journals the key of each sale request as it leaves, and each sale that the cashier was told is complete, with what
-// the success page shows, at the moment the page is about to show. Lines on stdout mark the moments worth a kill;
-// "window NAME" marks one of the named windows, where the till pauses if it was asked to.
+// journals what the cashier scanned, chose and typed, the key of each sale request as it leaves, each sale that the
+// cashier was told is complete at the moment the page is about to show, and then what the success page shows, read
+// from the page. Its choices follow the sale's number alone. Lines on stdout mark the moments worth a kill;
+// "window NAME" marks one of the named windows, where the till pauses if it was asked to. Like the program, it keeps
+// its folder to one running copy: a second one ends at once with the status 3.
 //
 // usage: dagangora-soak-till FOLDER ORIGIN SALES      sells until the journal holds SALES sales
 //        dagangora-soak-till FOLDER ORIGIN --settle   sends the outbox, then checks both databases
@@ -14,6 +16,7 @@
 // deliberate fault (SOAK_BREAK: early-sent, fresh-key, sequence-apart, sync-off or refusal-sells).
 
 #include "app/dagangora_app.h"
+#include "base/folder_lock.h"
 #include "base/sqlite.h"
 #include "bench/soak/deliberate_faults.h"
 #include "bench/soak/power_cut.h"
@@ -44,6 +47,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
+#include <QUuid>
 
 #include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
@@ -61,6 +65,9 @@ using namespace std::chrono_literals;
 struct Stop : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// Another copy holds the folder.
+struct SecondCopy {};
 
 std::mutex sayLock;
 
@@ -194,11 +201,13 @@ private:
 };
 
 /// What the till has done, one synced line at a time, outside its databases:
-/// "life L" at each start, "session" once signed in, "begin N L" when sale N is rung up, "sent N KEY L" as each sale
-/// request leaves, "hold KEY" as a held order's leaves, "store ID" as the cashier takes another store, and "done ..."
-/// once the cashier is told that it is complete, with what the success page shows, and STORE the store it was sold
-/// in; each LINE is VARIATION*QUANTITY. The journal line reads "done N KEY TOTAL CHANGE METHOD PAID OFFLINE_NO|- STORE
-/// LINE...".
+/// "life L" at each start, "session" once signed in, "store ID" as the cashier takes another store;
+/// "cart N STORE CUSTOMER|- LINE..." once the cashier has scanned sale N, each LINE VARIATION*QUANTITY*UNIT, from the
+/// barcodes scanned; "begin N L" when it is to be paid; "tender N METHOD AMOUNT|exact" as the cashier chooses how it is
+/// paid; "sent N KEY L" as each sale request leaves; "hold N KEY" as a held order's leaves, "held N" once the cashier
+/// is told it is held and "resumed N ID M" as the order held for sale M is taken back for sale N; "notice N KEY" when
+/// the cashier is told that an earlier attempt may stand; "done N KEY OFFLINE_NO|-" once the cashier is told that the
+/// sale is complete, and "shown N TOTAL CHANGE PAID" as read from the success page.
 class Journal {
 public:
     explicit Journal(const QString& path)
@@ -225,6 +234,23 @@ public:
         return int(
             std::ranges::count_if(lines_, [&](const QString& line) { return line.section(u' ', 0, 0) == word; }));
     }
+    /// The words of each line that starts with `word`, oldest first.
+    QList<QStringList> all(const QString& word) const
+    {
+        QList<QStringList> found;
+        for (const QString& line : lines_)
+            if (line.section(u' ', 0, 0) == word)
+                found << line.split(u' ');
+        return found;
+    }
+    /// The words of the last line that starts with `word` and whose second word is `second`.
+    QStringList last(const QString& word, const QString& second) const
+    {
+        for (auto at = lines_.rbegin(); at != lines_.rend(); ++at)
+            if (at->section(u' ', 0, 0) == word && at->section(u' ', 1, 1) == second)
+                return at->split(u' ');
+        return {};
+    }
     /// The words of the last line that starts with `word`.
     QStringList last(const QString& word) const
     {
@@ -240,6 +266,48 @@ private:
 };
 
 const bench::BigShop shop{.variations = 40, .customers = 5, .promoRules = 0, .unsentSales = 0};
+
+/// The shop's ids, as its catalogue makes them.
+QString shopId(const QString& kind, int number)
+{
+    return QUuid::createUuidV5(QUuid(), kind + QString::number(number)).toString(QUuid::WithoutBraces);
+}
+
+/// The line that a scan must make: one of the variation in its sale unit.
+QString lineOfScan(int scan)
+{
+    return shopId("variation", scan % shop.variations) + "*1*" + shopId("unit", 0);
+}
+
+/// A cart's lines as the cashier sees them, as VARIATION*QUANTITY, sorted.
+QStringList cartLines(const std::vector<EnPosCart>& cart)
+{
+    QStringList lines;
+    for (const EnPosCart& line : cart)
+        lines << line.variation.id.plain().value_or("-") + u'*' + QString::number(line.qty);
+    lines.sort();
+    return lines;
+}
+
+/// The same of a journal's cart line.
+QStringList journalLines(const QStringList& cart)
+{
+    QStringList lines;
+    for (const QString& line : cart.mid(4))
+        lines << line.section(u'*', 0, 1);
+    lines.sort();
+    return lines;
+}
+
+/// The digits of an amount as a page shows it.
+QString digitsOf(const QString& text)
+{
+    QString digits;
+    for (const QChar character : text)
+        if (character.isDigit())
+            digits += character;
+    return QString(text.contains(u'-') ? "-" : "") + (digits.isEmpty() ? "0" : QString::number(digits.toLongLong()));
+}
 
 /// The shop with a way to pay that carries a fee. The branch sells the same goods without tax, service or the
 /// level's prices, and its fee is another.
@@ -266,41 +334,6 @@ QString word(QString text)
 {
     text = text.trimmed();
     return text.isEmpty() ? "-" : text.replace(u' ', u'_');
-}
-
-QString decimalText(const std::optional<QString>& text)
-{
-    const auto number = text ? Decimal::parse(*text) : std::nullopt;
-    return number ? number->toString() : "-";
-}
-
-QString amountOf(const std::optional<Number>& number)
-{
-    return number ? number->toDecimal().toString() : "-";
-}
-
-/// What the success page will show of the sale, as a journal's words: total, change, method, paid, lines.
-QStringList shownOf(const PosSuccessArgs& args)
-{
-    QStringList words;
-    if (args.offlineRow) {
-        const EnReceiptData receipt = OfflineSales::receipt(*args.offlineRow, {});
-        const EnReceiptPayment payment = receipt.payments.empty() ? EnReceiptPayment{"-"} : receipt.payments.front();
-        words << amountOf(receipt.total) << amountOf(receipt.change) << word(payment.name) << amountOf(payment.amount);
-        // By variation, as the service keeps them: the receipt's names are made differently.
-        for (const Json& item : member(args.offlineRow->payload, "items"))
-            words << textOf(item, "id") + u'*' + decimalText(anyToString(member(item, "qty")));
-        return words;
-    }
-    const SaleDetailResponseModel detail = args.result.detail.value_or(SaleDetailResponseModel());
-    const auto total = detail.details.orEmpty().finalTotal.plain();
-    words << amountOf(total) << amountOf(detail.change.plain()) << (args.paidWith ? word(args.paidWith->method) : "-")
-          << (args.paidWith ? decimalText(args.paidWith->amount) : "-");
-    for (const SaleItemModel& item : detail.items.orEmpty()) {
-        const auto qty = item.qty.orEmpty().qty.plain();
-        words << word(item.id.plain().value_or("-")) + u'*' + (qty ? qty->toDecimal().toString() : "-");
-    }
-    return words;
 }
 
 /// Sees each request leave and its answer come: the key of a sale is journalled before it leaves.
@@ -342,12 +375,15 @@ class Till final : public test::Driver {
 public:
     Till(const QString& folder, const QString& origin)
         : origin_(origin),
+          lock_(folder),
+          claimed_(lock_.claim() || endAsSecondCopy()),
           journal_(folder + "/journal"),
           storage_(std::make_shared<FileStorage>(folder + "/keyring")),
           watch_(std::make_shared<Watch>())
     {
         watch_->onSale = [this](const QString& key, bool hold) {
-            journal_.write(hold ? "hold " + key : QString("sent %1 %2 %3").arg(number_).arg(key).arg(life_));
+            journal_.write(hold ? QString("hold %1 %2").arg(number_).arg(key)
+                                : QString("sent %1 %2 %3").arg(number_).arg(key).arg(life_));
             if (!hold && pauses.window == "sent")
                 say("window sent");
         };
@@ -407,6 +443,7 @@ public:
         if (qEnvironmentVariable("SOAK_BREAK") == "fresh-key")
             cashier_->pendingSale.reset();
         ready_ = true;
+        lock_.listen();
         say("ready");
     }
 
@@ -475,7 +512,12 @@ public:
         const QStringList done = journal_.last("done");
         int number = journal_.count("done") + 1;
         if (!cashier_->cart().empty() && !begun.isEmpty() && begun.value(1) == done.value(1))
-            spawn(cashier_->clearCart());
+            finish(cashier_->clearCart());
+        // A kept cart that is not all that the cashier scanned for this sale, as a kill in the scans leaves it, is
+        // scanned again.
+        const QStringList cart = journal_.last("cart", QString::number(number));
+        if (!cashier_->cart().empty() && (cart.isEmpty() || journalLines(cart) != cartLines(cashier_->cart())))
+            finish(cashier_->clearCart());
         while (journal_.count("done") < sales) {
             number_ = number;
             pauses.paying = false;
@@ -485,9 +527,12 @@ public:
             // whose deletion a kill has undone.
             if (cashier_->cart().empty()) {
                 changeStore();
-                ringUp(number);
-                if (number % 7 == 3)
-                    holdAndResume();
+                // An order held in an earlier life and not yet taken back is the cashier's next sale.
+                if (heldAndNotResumed().isEmpty() || !resumeHeld(number)) {
+                    ringUp(number);
+                    if (number % 7 == 3)
+                        holdAndResume(number);
+                }
                 finish(attempt(cashier_->keepAttempts()));
             }
             journal_.write(QString("begin %1 %2").arg(number).arg(life_));
@@ -503,11 +548,24 @@ public:
         const QStringList begun = journal_.last("begin");
         if (!cashier_->cart().empty() && !begun.isEmpty() && begun.value(1) != journal_.last("done").value(1))
             sell(journal_.count("done") + 1);
+        // And the orders held and not taken back.
+        for (int round = 0; round < 3 && !heldAndNotResumed().isEmpty(); ++round)
+            sell(journal_.count("done") + 1);
+        QSet<QString> failed;
         waitFor("the outbox to empty", 240s, [&] {
-            // As the shop would from the queue screen: the service has recovered.
-            finish(attempt(worker_->retryFailed()));
             finish(attempt(worker_->runSync()));
             spin(300ms);
+            // As the shop would from the queue screen, once a run has left sales failed; each is said first, so that
+            // one wrongly failed is seen.
+            auto outcome = finish(attempt(find<OfflineDb>()->outbox({.statuses = QStringList{OutboxStatus::failed}})));
+            const std::vector<OutboxRow> rows = outcome ? *outcome : std::vector<OutboxRow>();
+            for (const OutboxRow& row : rows)
+                if (!failed.contains(row.clientId)) {
+                    failed.insert(row.clientId);
+                    say("failed " + row.clientId + ' ' + word(row.lastError.value_or("-")));
+                }
+            if (!rows.empty())
+                finish(attempt(worker_->retryFailed()));
             return finish(OfflineLock::unsent()) == 0;
         });
         syncing_ = {};
@@ -528,40 +586,90 @@ private:
     void ringUp(int number)
     {
         // Every third sale names a customer of the shop; the others go to the default one.
+        QString customer = "-";
         if (number % 3 == 1) {
             auto found = finish(attempt(cashier_->searchCustomers({})));
-            if (found && !found->empty())
-                cashier_->selectCustomer(found->at(std::size_t(number) % found->size()));
+            if (found && !found->empty()) {
+                const CustomerModel& chosen = found->at(std::size_t(number) % found->size());
+                cashier_->selectCustomer(chosen);
+                customer = chosen.id.plain().value_or("-");
+            }
         }
+        QStringList lines;
         for (int line = 0; line < 1 + number % 3; ++line) {
-            const auto added = finish(cashier_->addByBarcode(shop.barcode(number * 7 + line)));
+            const int scan = number * 7 + line;
+            const auto added = finish(cashier_->addByBarcode(shop.barcode(scan)));
             if (added != true)
                 throw Stop("the scan was not taken");
+            lines << lineOfScan(scan);
         }
+        // Where the cashier chose none, the one that the cart shows.
+        if (customer == "-" && cashier_->customer())
+            customer = cashier_->customer()->id.plain().value_or("-");
+        journal_.write(
+            QStringList{"cart", QString::number(number), find<CMain>()->storeId().value_or("-"), customer}.join(u' ')
+            + u' ' + lines.join(u' '));
     }
 
-    /// Holds the cart and resumes the newest held order, which is then sold. Where the service cannot hold it, the
-    /// cart is sold as it is; where it cannot give the order back, another cart is rung up.
-    void holdAndResume()
+    /// The sales whose order the cashier was told is held, and that no sale has taken back yet.
+    QStringList heldAndNotResumed() const
+    {
+        QStringList held;
+        for (const QStringList& line : journal_.all("held"))
+            held << line.value(1);
+        for (const QStringList& line : journal_.all("resumed"))
+            held.removeAll(line.value(3));
+        return held;
+    }
+
+    /// Holds the cart and takes it back from the held orders, to be sold. A hold that fails is tried again, as a
+    /// cashier would; where the service cannot hold it, the cart is sold as it is; where it cannot give the order
+    /// back, another cart is rung up.
+    void holdAndResume(int number)
     {
         waitFor("the price", 60s, [&] { return cashier_->previewIsCurrent(); });
         if (cashier_->preview()->offline)
             return;
-        if (auto heldNow = finish(attempt(cashier_->saveHold())); !heldNow || !*heldNow)
-            return;
-        const auto rPos = find<RPos>();
-        auto held = finish(attempt(rPos->getHoldBills({})));
-        const auto bills = held ? held->transactions.orEmpty() : std::vector<BillModel>();
-        if (!bills.empty()) {
-            auto detail = finish(attempt(rPos->getBillDetail(bills.front().id.orEmpty())));
-            if (detail) {
-                auto resumed = finish(attempt(cashier_->restoreBill(*detail)));
-                if (resumed && *resumed)
-                    return;
-            }
+        bool held = false;
+        for (int round = 0; round < 5 && !held; ++round) {
+            auto heldNow = finish(attempt(cashier_->saveHold()));
+            held = heldNow && *heldNow;
+            if (!held)
+                spin(300ms);
         }
-        if (cashier_->cart().empty())
-            ringUp(number_);
+        if (!held)
+            return;
+        journal_.write(QString("held %1").arg(number));
+        if (!resumeHeld(number) && cashier_->cart().empty())
+            ringUp(number);
+    }
+
+    /// Takes back, for sale `number`, a held order that the cashier held and has not taken back, as the cashier who
+    /// knows each cart that they held. The cart of that sale becomes this one's.
+    bool resumeHeld(int number)
+    {
+        const auto rPos = find<RPos>();
+        auto list = finish(attempt(rPos->getHoldBills({})));
+        const auto bills = list ? list->transactions.orEmpty() : std::vector<BillModel>();
+        for (const BillModel& bill : bills) {
+            auto detail = finish(attempt(rPos->getBillDetail(bill.id.orEmpty())));
+            if (!detail)
+                return false;
+            auto resumed = finish(attempt(cashier_->restoreBill(*detail)));
+            if (!resumed || !*resumed)
+                return false;
+            for (const QString& sale : heldAndNotResumed()) {
+                const QStringList cart = journal_.last("cart", sale);
+                if (journalLines(cart) != cartLines(cashier_->cart()))
+                    continue;
+                journal_.write(QString("resumed %1 %2 %3").arg(number).arg(bill.id.orEmpty(), sale));
+                journal_.write(QStringList{"cart", QString::number(number)}.join(u' ') + u' ' + cart.mid(2).join(u' '));
+                return true;
+            }
+            // Not one that the cashier held, or held and was not told of: left where it is.
+            finish(cashier_->clearCart());
+        }
+        return false;
     }
 
     void pay(int number)
@@ -592,18 +700,9 @@ private:
             if (!payment->result() || told)
                 return;
             told = true;
-            const PosSuccessArgs args{*payment->result(), payment->paidWith, payment->offlineRow()};
-            const QString key = args.offlineRow ? args.offlineRow->clientId : watch_->lastSold;
-            journal_.write(QString("done %1 %2 ").arg(number).arg(key)
-                           + shownOf(args)
-                                 .mid(0, 4)
-                                 .join(u' ')
-                                 .append(u' ')
-                                 .append(args.offlineRow ? args.offlineRow->offlineNo : "-")
-                                 .append(u' ')
-                                 .append(find<CMain>()->storeId().value_or("-"))
-                                 .append(u' ')
-                                 .append(shownOf(args).mid(4).join(u' ')));
+            const auto row = payment->offlineRow();
+            const QString key = row ? row->clientId : watch_->lastSold;
+            journal_.write(QString("done %1 %2 %3").arg(number).arg(key, row ? row->offlineNo : "-"));
         });
         // To show that the soak can fail: forget the key of an unanswered attempt, before a retry and before the
         // fallback to the outbox, which prices the cart again.
@@ -647,12 +746,30 @@ private:
         }
         say(QString("sold %1").arg(number));
         waitFor("the success page", 30s, [&] { return page() == "/pos-cashier/success"; });
+        journalThePage(number);
         click("Transaksi Baru");
+    }
+
+    /// What the success page shows: the total, the change and what was paid.
+    void journalThePage(int number)
+    {
+        const QStringList texts = this->texts();
+        const auto after = [&](const QString& label) {
+            const auto at = texts.indexOf(label);
+            return at >= 0 && at + 1 < texts.size() ? digitsOf(texts[at + 1]) : QString("-");
+        };
+        // Offline, the page lists the payment under its method's name.
+        const QString method = journal_.last("tender", QString::number(number)).value(2);
+        const QString paid = texts.contains("Dibayar") ? after("Dibayar") : after(method);
+        journal_.write(QStringList{"shown", QString::number(number), digitsOf(textOf("success.total")),
+                                   digitsOf(textOf("success.change")), paid}
+                           .join(u' '));
     }
 
     void choose(CPayment& payment, int number, bool byQris)
     {
         if (byQris && shows("QRIS")) {
+            journal_.write(QString("tender %1 QRIS exact").arg(number));
             click("QRIS");
             // The fee follows the amount, so the exact amount is asked until it stands.
             for (int round = 0; round < 5; ++round) {
@@ -663,6 +780,7 @@ private:
                 settle();
             }
         } else {
+            journal_.write(QString("tender %1 Tunai %2").arg(number).arg(tenderOf(number)));
             click("Tunai");
             fill("pay.amount", tenderOf(number));
         }
@@ -672,15 +790,16 @@ private:
     /// as done when it is there, or sells the cart afresh when it is not.
     void findTheRefusedSale(CPayment& payment, int number)
     {
+        // The key of the till's own kept attempt, whose cart and tender the journal holds.
         const QString key = *cashier_->pendingSale.pendingKey;
+        journal_.write(QString("notice %1 %2").arg(number).arg(key));
+        say(QString("disputed %1").arg(number));
         const HttpResponse listing = finish(watch_->HttpClient::send({.url = QUrl(origin_ + "/sandbox/sales")}));
         for (const QByteArray& line : listing.body.split('\n')) {
             const QStringList words = QString::fromUtf8(line).split(u' ');
             if (words.size() < 8 || words[0] != key)
                 continue;
-            journal_.write(QStringList{"done", QString::number(number), key, words[2], words[4], words[6], words[3],
-                                       "-", words[5], words.mid(8).join(u' ')}
-                               .join(u' '));
+            journal_.write(QString("done %1 %2 -").arg(number).arg(key));
             spawn(cashier_->clearCart());
             say(QString("sold %1").arg(number));
             Navigator::back();
@@ -718,7 +837,15 @@ private:
         return task.result();
     }
 
+    [[noreturn]] bool endAsSecondCopy()
+    {
+        lock_.callHolder(2s);
+        throw SecondCopy();
+    }
+
     QString origin_;
+    FolderLock lock_;
+    bool claimed_;
     Journal journal_;
     std::shared_ptr<FileStorage> storage_;
     std::shared_ptr<Watch> watch_;
@@ -769,6 +896,9 @@ try {
         till.sell(args[2].toInt());
     soak::say("finished");
     return 0;
+} catch (const dg::soak::SecondCopy&) {
+    dg::soak::say("second copy");
+    return 3;
 } catch (const std::exception& error) {
     std::cerr << "dagangora-soak-till: " << error.what() << '\n';
     return 1;
