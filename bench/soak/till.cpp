@@ -555,14 +555,20 @@ public:
         waitFor("the outbox to empty", 240s, [&] {
             finish(attempt(worker_->runSync()));
             spin(300ms);
-            // As the shop would from the queue screen, once a run has left sales failed; each is said first, so that
-            // one wrongly failed is seen.
+            // As the shop would from the queue screen, once a run has left sales failed; each is said first, with
+            // whether the service already has it, so that one wrongly failed is seen.
             auto outcome = finish(attempt(find<OfflineDb>()->outbox({.statuses = QStringList{OutboxStatus::failed}})));
             const std::vector<OutboxRow> rows = outcome ? *outcome : std::vector<OutboxRow>();
+            const QByteArray listing =
+                rows.empty() ? QByteArray()
+                             : finish(watch_->HttpClient::send({.url = QUrl(origin_ + "/sandbox/sales")})).body;
             for (const OutboxRow& row : rows)
                 if (!failed.contains(row.clientId)) {
                     failed.insert(row.clientId);
-                    say("failed " + row.clientId + ' ' + word(row.lastError.value_or("-")));
+                    const bool there = listing.startsWith(row.clientId.toUtf8() + ' ')
+                                       || listing.contains('\n' + row.clientId.toUtf8() + ' ');
+                    say("failed " + row.clientId + (there ? " at-service " : " absent ")
+                        + word(row.lastError.value_or("-")));
                 }
             if (!rows.empty())
                 finish(attempt(worker_->retryFailed()));
