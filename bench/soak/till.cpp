@@ -668,8 +668,10 @@ private:
                 const QStringList cart = journal_.last("cart", sale);
                 if (journalLines(cart) != cartLines(cashier_->cart()))
                     continue;
-                journal_.write(QString("resumed %1 %2 %3").arg(number).arg(bill.id.orEmpty(), sale));
+                // The cart first: a kill between the two leaves a sale that pays the order and one more try to
+                // take it back, which finds it gone.
                 journal_.write(QStringList{"cart", QString::number(number)}.join(u' ') + u' ' + cart.mid(2).join(u' '));
+                journal_.write(QString("resumed %1 %2 %3").arg(number).arg(bill.id.orEmpty(), sale));
                 return true;
             }
             // Not one that the cashier held, or held and was not told of: left where it is.
