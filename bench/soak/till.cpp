@@ -376,7 +376,7 @@ public:
     Till(const QString& folder, const QString& origin)
         : origin_(origin),
           lock_(folder),
-          claimed_(lock_.claim() || endAsSecondCopy()),
+          claimed_(holdFolder()),
           journal_(folder + "/journal"),
           storage_(std::make_shared<FileStorage>(folder + "/keyring")),
           watch_(std::make_shared<Watch>())
@@ -843,6 +843,16 @@ private:
         while (task.isRunning())
             spin(5ms);
         return task.result();
+    }
+
+    bool holdFolder()
+    {
+        switch (lock_.claim()) {
+        case FolderLock::Claim::held: return true;
+        case FolderLock::Claim::byAnother: return endAsSecondCopy();
+        case FolderLock::Claim::refused: break;
+        }
+        throw std::runtime_error(lock_.refusal().toStdString());
     }
 
     [[noreturn]] bool endAsSecondCopy()
