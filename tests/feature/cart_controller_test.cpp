@@ -250,6 +250,20 @@ TEST_F(CartController, TheKeptSignatureFollowsEveryPartOfTheCart)
     }
 }
 
+TEST_F(CartController, ASubmittedSearchIsNotRefilledByTheSuggestionsThatAnswerLate)
+{
+    const auto c = make();
+    service.inject(Fault::hold("/components/query"));
+    spawn(c->onSearch("Kopi"));
+    settle();
+    ASSERT_EQ(c->suggestions().size(), 1u);
+    spawn(c->onSubmitSearch("Kopi"));
+    service.release();
+    settle();
+    EXPECT_TRUE(c->suggestions().empty());
+    EXPECT_EQ(c->keyword(), "Kopi");
+}
+
 TEST_F(CartController, AUnitThatHoldsNothingIsRefusedInTheEnginesOwnWords)
 {
     auto& variations = service.shop().stores.front().catalog.variations;

@@ -24,9 +24,9 @@ Task<> SecureTokenStorage::write(QString token)
 {
     if (token.isEmpty())
         co_return co_await remove();
-    const int removalsBefore = removals_;
+    const auto ticket = removals_.now();
     co_await guardStorage(storage_->write(key, token));
-    if (removals_ == removalsBefore) {
+    if (ticket.isCurrent()) {
         cached_ = token;
         loaded_ = true;
     }
@@ -37,7 +37,7 @@ Task<> SecureTokenStorage::remove()
     // Forgotten first, so that the user is signed out even when the store fails.
     cached_.reset();
     loaded_ = true;
-    ++removals_;
+    removals_.supersede();
     co_await guardStorage(storage_->remove(key));
 }
 

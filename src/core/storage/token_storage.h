@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/latest.h"
 #include "plugins/secure_storage/secure_storage.h"
 
 namespace dg {
@@ -26,7 +27,8 @@ private:
     std::shared_ptr<SecureStorage> storage_;
     std::optional<QString> cached_;
     bool loaded_ = false;
-    int removals_ = 0;
+    /// A write that a removal overtook leaves the removal standing.
+    Latest removals_;
 };
 
 } // namespace dg

@@ -43,6 +43,8 @@ Task<> CPosCatalogue::onSubmitSearch(QString text)
 {
     searchController = text.trimmed();
     keyword = text.trimmed();
+    // An answer to what was typed before comes too late to be shown.
+    suggestions_.supersede();
     suggestions = std::vector<SuggestionModel>();
     return refreshList();
 }

@@ -132,9 +132,9 @@ public:
 private:
     Task<> search(QString typed)
     {
-        const int number = ++seq_;
+        const auto ticket = searches_.begin();
         auto answer = co_await attempt(cashier_->searchCustomers(typed));
-        if (number != seq_)
+        if (!ticket.isCurrent())
             co_return;
         found_ = answer ? std::move(*answer) : std::vector<CustomerModel>();
         answered_ = true;
@@ -145,7 +145,7 @@ private:
     TextController query_;
     Observable<std::vector<CustomerModel>> found_;
     Observable<bool> answered_;
-    int seq_ = 0;
+    Latest searches_;
 };
 
 QWidget* costTile(Prop<QString> title, Prop<QString> subtitle, QWidget* trailing, Action onTap)

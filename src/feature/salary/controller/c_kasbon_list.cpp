@@ -23,7 +23,7 @@ Task<PageResult<KasbonModel>> CKasbonList::fetchPage(DateRange days, int page)
 
 void CKasbonList::startForm(const std::optional<KasbonModel>& request)
 {
-    ++formNumber_;
+    forms_.supersede();
     editing = request;
     amountText = request && request->amount
                      ? request->amount->toDecimal().rounded(0, Decimal::Rounding::towardZero).toString()
@@ -37,7 +37,7 @@ Task<bool> CKasbonList::addKasbon()
     if (saveStatus->isLoading() || !formKey.validate() || !typed)
         co_return false;
 
-    const int formNumber = formNumber_;
+    const auto form = forms_.now();
     const Number amount(*typed);
     auto request =
         editing()
@@ -48,7 +48,7 @@ Task<bool> CKasbonList::addKasbon()
     if (!answer)
         co_return false;
     // The dialog may have been closed meanwhile, and opened for another request.
-    if (formNumber == formNumber_)
+    if (form.isCurrent())
         startForm(std::nullopt);
     WSnackBar::show(answer->message.value_or("Permintaan kasbon terkirim"), WSnackBarType::success);
     co_await refreshList();

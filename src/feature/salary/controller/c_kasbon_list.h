@@ -33,7 +33,8 @@ private:
     Task<PageResult<KasbonModel>> fetchPage(DateRange days, int page) override;
 
     std::shared_ptr<RSalary> rSalary_ = find<RSalary>();
-    int formNumber_ = 0;
+    /// Each filling of the dialog.
+    Latest forms_;
 };
 
 } // namespace dg
