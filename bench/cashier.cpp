@@ -204,14 +204,15 @@ public:
         if (!cash)
             cash = finish(find<RPos>()->getPayments()).payments->front();
         const EnPricingPreviewParam request = cashier->currentParam().copyWith(cashier->preview()->total, cash->id);
-        finish(find<OfflineSales>()->save({.storeId = "store-1",
-                                           .shiftId = find<CMain>()->shiftId(),
-                                           .clientId = cashier->pendingSale.checkoutKey.keyFor(request.toJson()),
-                                           .request = request,
-                                           .priced = *cashier->preview(),
-                                           .lines = {OfflineReceiptLine{"Barang", 1, "Pcs"}},
-                                           .method = *cash,
-                                           .amount = cashier->preview()->total}));
+        finish(find<OfflineSales>()->save(
+            {.storeId = "store-1",
+             .shiftId = find<CMain>()->shiftId(),
+             .clientId = cashier->keyFor(CPosCashier::Attempt::sale, request.toJson(), cashier->currentSignature()),
+             .request = request,
+             .priced = *cashier->preview(),
+             .lines = {OfflineReceiptLine{"Barang", 1, "Pcs"}},
+             .method = *cash,
+             .amount = cashier->preview()->total}));
         spawn(cashier->finishSale());
         settle();
     }

@@ -441,7 +441,7 @@ public:
             finish(attempt(worker_->runSync()));
         // Broken on purpose: the restored cart forgets the key of its unanswered attempt.
         if (qEnvironmentVariable("SOAK_BREAK") == "fresh-key")
-            cashier_->pendingSale.reset();
+            cashier_->forget(CPosCashier::Attempt::sale);
         ready_ = true;
         lock_.listen();
         say("ready");
@@ -717,7 +717,7 @@ private:
         const bool forgetful = qEnvironmentVariableIsSet("SOAK_FORGET_KEYS");
         const Subscription forget = cashier_->previewStatus.listen([&] {
             if (forgetful && cashier_->previewStatus().isLoading())
-                cashier_->pendingSale.reset();
+                cashier_->forget(CPosCashier::Attempt::sale);
         });
         // The listener sets `told`.
         bool again = false;
@@ -725,13 +725,13 @@ private:
             if (std::exchange(again, true)) {
                 spin(300ms);
                 // A cashier may try to pay an unanswered sale again another way; the page keeps the attempt's.
-                if (cashier_->pendingSale.pendingKey && number % 5 == 0) {
+                if (cashier_->pendingSale().key() && number % 5 == 0) {
                     byQris = !byQris;
                     choose(*payment, number, byQris);
                 }
             }
             if (forgetful)
-                cashier_->pendingSale.reset();
+                cashier_->forget(CPosCashier::Attempt::sale);
             try {
                 waitFor("the price", 60s, [&] { return payment->priced().has_value() && !payment->refusal(); });
             } catch (const Stop&) {
@@ -799,7 +799,7 @@ private:
     void findTheRefusedSale(CPayment& payment, int number)
     {
         // The key of the till's own kept attempt, whose cart and tender the journal holds.
-        const QString key = *cashier_->pendingSale.pendingKey;
+        const QString key = *cashier_->pendingSale().key();
         journal_.write(QString("notice %1 %2").arg(number).arg(key));
         say(QString("disputed %1").arg(number));
         const HttpResponse listing = finish(watch_->HttpClient::send({.url = QUrl(origin_ + "/sandbox/sales")}));

@@ -181,13 +181,13 @@ TEST_F(CartController, ASavedCartWithAnUnansweredSaleLoadsAndIsWrittenBackAsItWa
     EXPECT_TRUE(c->taxOn());
     EXPECT_EQ(c->shipping(), "5000");
     const QString cart = c->currentParam().signature();
-    EXPECT_TRUE(c->pendingSale.isPendingFor(cart));
-    EXPECT_EQ(c->pendingSale.pendingKey, "mob-7");
-    ASSERT_TRUE(c->pendingSale.choice.has_value());
-    EXPECT_EQ(c->pendingSale.choice->method.id, "cash");
-    EXPECT_EQ(c->pendingSale.choice->amount, "20000");
-    EXPECT_TRUE(c->holdKey.isPendingFor(cart));
-    EXPECT_TRUE(c->holdKey.disputed);
+    EXPECT_TRUE(c->pendingSale().isPendingFor(cart));
+    EXPECT_EQ(c->pendingSale().key(), "mob-7");
+    ASSERT_TRUE(c->pendingSale().paidWith().has_value());
+    EXPECT_EQ(c->pendingSale().paidWith()->method.id, "cash");
+    EXPECT_EQ(c->pendingSale().paidWith()->amount, "20000");
+    EXPECT_TRUE(c->holdKey().isPendingFor(cart));
+    EXPECT_TRUE(c->holdKey().isDisputed());
 
     await(c->keepAttempts());
     EXPECT_EQ(dumpJson(*await(db->getCart(store))), saved);

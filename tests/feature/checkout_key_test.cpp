@@ -34,12 +34,11 @@ TEST(CheckoutKey, APendingSaleGoesWithItsKey)
 {
     int made = 0;
     PendingSale pending{CheckoutKey([&made] { return QString::number(++made); })};
-    const QString first = pending.checkoutKey.keyFor(Json::object());
-    pending.pendingKey = first;
-    pending.pendingCart = "signature";
+    const QString first = pending.keyFor(Json::object(), "signature");
+    pending.begin(first, "signature");
     pending.reset();
-    EXPECT_FALSE(pending.pendingKey || pending.pendingCart);
-    EXPECT_NE(pending.checkoutKey.keyFor(Json::object()), first);
+    EXPECT_FALSE(pending.key() || pending.isPendingFor("signature"));
+    EXPECT_NE(pending.keyFor(Json::object(), "signature"), first);
 }
 
 TEST(PriceTexts, AreFormattedForTheirPlace)

@@ -269,7 +269,7 @@ TEST_F(TillFlow, ASaleWhoseKeyCannotBeWrittenIsNotSent)
     EXPECT_EQ(page(), "/pos-cashier/payment");
     EXPECT_EQ(snackBar(), "Gagal membaca atau menyimpan data di perangkat.");
     EXPECT_TRUE(service.requests("/transactions/create").empty());
-    EXPECT_TRUE(cashier->pendingSale.pendingKey == std::nullopt);
+    EXPECT_TRUE(cashier->pendingSale().key() == std::nullopt);
 }
 
 TEST_F(TillFlow, AServiceTotalWrittenOtherwiseIsShownOnceMoreBeforeItIsStoredOffline)

@@ -244,27 +244,21 @@ std::optional<QString> CPayment::refusal() const
 
 std::optional<PaymentChoice> CPayment::keptChoice() const
 {
-    // The attempt changes along with the payment's status, or by `sellAnew`: reading both lets the screen follow it.
-    payStatus();
-    soldAnew_();
-    const PendingSale& pending = oCashier->pendingSale;
-    return pending.isPendingFor(cartSignature()) ? pending.choice : std::nullopt;
+    const PendingSale& pending = oCashier->pendingSale();
+    return pending.isPendingFor(cartSignature()) ? pending.paidWith() : std::nullopt;
 }
 
 bool CPayment::isDisputed() const
 {
-    payStatus();
-    soldAnew_();
-    const PendingSale& pending = oCashier->pendingSale;
-    return pending.disputed && pending.isPendingFor(cartSignature());
+    const PendingSale& pending = oCashier->pendingSale();
+    return pending.isDisputed() && pending.isPendingFor(cartSignature());
 }
 
 Task<> CPayment::sellAnew()
 {
     if (isPaying() || !isDisputed())
         co_return;
-    oCashier->pendingSale.reset();
-    soldAnew_ = soldAnew_() + 1;
+    oCashier->forget(CPosCashier::Attempt::sale);
     co_await attempt(oCashier->keepAttempts());
 }
 
@@ -288,10 +282,9 @@ Task<std::optional<SaleResult>> CPayment::pay()
 
 Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResult price)
 {
-    PendingSale& pending = oCashier->pendingSale;
     const Json body = paramFor(tap.method, tap.amount).toSaleJson(price);
     const QString cart = cartSignature();
-    const QString key = pending.keyFor(body, cart);
+    const QString key = oCashier->keyFor(CPosCashier::Attempt::sale, body, cart);
     if (auto row = co_await queued(key))
         co_return alreadyStored(tap, std::move(*row));
 
@@ -313,7 +306,7 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
         if (client->statusCode == unprocessable)
             if (auto row = co_await queued(key))
                 co_return alreadyStored(tap, std::move(*row));
-        if (!pending.refused()) {
+        if (!oCashier->refused(CPosCashier::Attempt::sale)) {
             co_await attempt(oCashier->keepAttempts());
             // The page's own notice says it, where the cashier decides; a snack bar would only hide the amount.
             payStatus = Status::error(disputedMessage);
@@ -359,9 +352,8 @@ Task<std::optional<SaleResult>> CPayment::payOffline(Tap tap, PricingPreviewResu
     if (refusedWith)
         co_return refused(*refusedWith, WSnackBarType::danger);
 
-    PendingSale& pending = oCashier->pendingSale;
     const QString cart = cartSignature();
-    const bool sameCart = pending.pendingKey && pending.pendingCart == cart;
+    const bool sameCart = oCashier->pendingSale().isPendingFor(cart);
     if (!confirmed && !sameCart && guard_) {
         if (co_await guard_->refresh(probeTimeout) == ServerStatus::online) {
             co_await refreshPrices(tap);
@@ -369,7 +361,8 @@ Task<std::optional<SaleResult>> CPayment::payOffline(Tap tap, PricingPreviewResu
                               WSnackBarType::info);
         }
     }
-    const QString clientId = pending.keyFor(paramFor(tap.method, tap.amount).toSaleJson(price), cart);
+    const QString clientId =
+        oCashier->keyFor(CPosCashier::Attempt::sale, paramFor(tap.method, tap.amount).toSaleJson(price), cart);
     // A restart between storing it and clearing the cart must find it stored.
     if (auto row = co_await queued(clientId))
         co_return alreadyStored(tap, std::move(*row));
@@ -443,7 +436,7 @@ SaleResult CPayment::storedAs(const Tap& tap, OutboxRow row, const QString& mess
 
 void CPayment::completed(const Tap& tap, const std::optional<SaleResult>& sale)
 {
-    oCashier->pendingSale.reset();
+    oCashier->forget(CPosCashier::Attempt::sale);
     // An answer may be the replay of an earlier try: what it recorded is what the customer paid.
     paidWith =
         recordedPayment(sale).value_or(PaidWith{.method = tap.method.name.plain().value_or("-"), .amount = tap.amount});

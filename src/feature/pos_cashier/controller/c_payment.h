@@ -114,7 +114,6 @@ private:
     std::shared_ptr<RPos> rPos_;
     std::shared_ptr<SyncWorker> worker_;
     Latest fees_;
-    Observable<int> soldAnew_;
     Subscription restored_;
     std::optional<QString> feeSignature_;
     Timer feeTimer_;

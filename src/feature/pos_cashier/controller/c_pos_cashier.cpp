@@ -81,11 +81,11 @@ CPosCashier::CPosCashier(CPosCashierOptions options)
       selectedCategory(catalogue->selectedCategory),
       suggestions(catalogue->suggestions),
       searchController(catalogue->searchController),
-      pendingSale{CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid))},
-      holdKey{CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid))},
       rPos(catalogue->rPos),
       oMain(options.oMain ? options.oMain : find<CMain>()),
       pricing(options.pricing ? options.pricing : find<PricingPreview>()),
+      pendingSale_(PendingSale(CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid)))),
+      holdKey_(PendingSale(CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid)))),
       scan_(options.scan ? options.scan : [] { return MainRoute::toScanBarcode(); }),
       newId_(options.newId ? options.newId : std::function<QString()>(randomUuid)),
       previewDebounce_(options.previewDebounce.value_or(Duration(300))),
@@ -355,9 +355,9 @@ Task<> CPosCashier::loadDefaultCustomer()
             // A restored cart that was being paid or held stays the cart of that attempt.
             const QString before = currentParam().signature();
             customer = defaultCustomer_;
-            for (PendingSale* attempt : {&pendingSale, &holdKey})
-                if (attempt->pendingKey && attempt->pendingCart == before)
-                    attempt->pendingCart = currentParam().signature();
+            const QString after = currentParam().signature();
+            for (Observable<PendingSale>* attempt : {&pendingSale_, &holdKey_})
+                attempt->update([&](PendingSale& pending) { pending.follow(before, after); });
         }
     } catch (const Failure&) {
         // Without it the cashier picks a customer by hand, as for a store that names none.
@@ -375,9 +375,9 @@ SavedCart CPosCashier::savedCart() const
                     .shipping = shipping()};
     if (customer())
         saved.customer = *customer();
-    if (auto pending = pendingSale.saved())
+    if (auto pending = pendingSale().saved())
         saved.pendingSale = std::move(*pending);
-    if (auto holding = holdKey.saved())
+    if (auto holding = holdKey().saved())
         saved.pendingHold = std::move(*holding);
     return saved;
 }
@@ -395,15 +395,29 @@ Task<> CPosCashier::keepAttempts()
 Task<std::optional<QString>> CPosCashier::beginAttempt(Attempt which, QString key, QString cart,
                                                        std::optional<PaymentChoice> choice)
 {
-    PendingSale& pending = which == Attempt::sale ? pendingSale : holdKey;
-    const PendingSale before = pending;
-    pending.begin(key, cart, std::move(choice));
+    const PendingSale before = attemptOf(which)();
+    attemptOf(which).update([&](PendingSale& pending) { pending.begin(key, cart, std::move(choice)); });
     const auto written = co_await attempt(keepAttempts());
     if (written)
         co_return std::nullopt;
     // Not sent: a restart would find the cart without its key and send it under another.
-    (which == Attempt::sale ? pendingSale : holdKey) = before;
+    attemptOf(which) = before;
     co_return messageOf(written.error);
+}
+
+QString CPosCashier::keyFor(Attempt which, const Json& body, const QString& cart)
+{
+    return change(which, [&](PendingSale& pending) { return pending.keyFor(body, cart); });
+}
+
+bool CPosCashier::refused(Attempt which)
+{
+    return change(which, [](PendingSale& pending) { return pending.refused(); });
+}
+
+void CPosCashier::forget(Attempt which)
+{
+    attemptOf(which).update([](PendingSale& pending) { pending.reset(); });
 }
 
 Task<> CPosCashier::deleteLocalCart()
@@ -430,19 +444,21 @@ Task<> CPosCashier::restoreLocalCart()
         shipping = saved.shipping.value_or("0");
     }
     if (!reading->whole) {
-        pendingSale.reset();
-        holdKey.reset();
+        forget(Attempt::sale);
+        forget(Attempt::hold);
         spawn(deleteLocalCart());
         co_return;
     }
     // Before the cart, whose change saves it again: the attempts must stay in what is saved.
     const auto pending = flat(saved.pendingSale);
     const auto holding = flat(saved.pendingHold);
-    pendingSale.restore(pending, {});
-    holdKey.restore(holding, {});
+    const auto restore = [&](const QString& cart) {
+        pendingSale_.update([&](PendingSale& attempt) { attempt.restore(pending, cart); });
+        holdKey_.update([&](PendingSale& attempt) { attempt.restore(holding, cart); });
+    };
+    restore({});
     cart = saved.cartLines();
-    pendingSale.restore(pending, currentParam().signature());
-    holdKey.restore(holding, currentParam().signature());
+    restore(currentParam().signature());
 }
 
 // The checkout options.
@@ -650,7 +666,7 @@ Task<bool> CPosCashier::saveHold()
     }
     const Json body = currentParam(true).toSaleJson(*preview());
     const QString cart = currentParam().signature();
-    const QString key = holdKey.keyFor(body, cart);
+    const QString key = keyFor(Attempt::hold, body, cart);
     holdStatus = Status::loading();
     // Kept as a sale's key is: a restart before the answer must not hold the cart twice.
     if (const auto failed = co_await beginAttempt(Attempt::hold, key, cart)) {
@@ -661,7 +677,7 @@ Task<bool> CPosCashier::saveHold()
     auto answer = co_await attempt(rPos->createTransaction(body, key));
     if (!answer) {
         QString message = messageOf(answer.error);
-        if (answer.failedWith<ClientFailure>() && !holdKey.refused()) {
+        if (answer.failedWith<ClientFailure>() && !refused(Attempt::hold)) {
             co_await attempt(keepAttempts());
             message = "Server menolak mengulang penyimpanan tadi, jadi pesanan ini mungkin sudah tersimpan. Periksa "
                       "Daftar Pesanan sebelum menyimpan lagi.";
@@ -744,8 +760,8 @@ Task<> CPosCashier::clearCart()
         resetSwitches();
         customer = defaultCustomer_ ? defaultCustomer_ : customer();
     }
-    pendingSale.reset();
-    holdKey.reset();
+    forget(Attempt::sale);
+    forget(Attempt::hold);
     return deleteLocalCart();
 }
 

@@ -121,6 +121,16 @@ public:
     /// leave. Gives the storage failure's text where it could not be written; the attempt is then not made.
     Task<std::optional<QString>> beginAttempt(Attempt which, QString key, QString cart,
                                               std::optional<PaymentChoice> choice = {});
+    /// The key for sending the cart `cart` with `body`; see `PendingSale::keyFor`.
+    QString keyFor(Attempt which, const Json& body, const QString& cart);
+    /// The service refused the attempt; see `PendingSale::refused`. Gives whether it was forgotten.
+    bool refused(Attempt which);
+    /// The attempt has its outcome, or the cashier sends the cart anew: the next one goes under a new key.
+    void forget(Attempt which);
+    /// The attempts to pay and to hold this cart; reset with the cart. A watcher that reads them follows their changes.
+    const PendingSale& pendingSale() const { return pendingSale_(); }
+    const PendingSale& holdKey() const { return holdKey_(); }
+
     Task<> loadHoldCount();
     /// While an order is being held the cart takes no edits.
     bool isHolding() const { return holdStatus->isLoading(); }
@@ -153,10 +163,6 @@ public:
     /// The saved cart has been read back with its attempts, or there was none.
     Observable<bool> restored;
 
-    /// The keys and the unanswered attempts of paying and of holding this cart; reset with the cart.
-    PendingSale pendingSale;
-    PendingSale holdKey;
-
     const std::shared_ptr<RPos> rPos;
     const std::shared_ptr<CMain> oMain;
     const std::shared_ptr<PricingPreview> pricing;
@@ -175,7 +181,18 @@ private:
     /// Refuses an edit while an order is being held.
     bool refusesEdit() const;
     Task<std::optional<ScanBarcodeModel>> lookUp(QString code);
+    Observable<PendingSale>& attemptOf(Attempt which) { return which == Attempt::sale ? pendingSale_ : holdKey_; }
+    /// Changes the attempt, and tells those who read it.
+    template <class Change>
+    auto change(Attempt which, Change change)
+    {
+        std::invoke_result_t<Change, PendingSale&> outcome{};
+        attemptOf(which).update([&](PendingSale& pending) { outcome = change(pending); });
+        return outcome;
+    }
 
+    Observable<PendingSale> pendingSale_;
+    Observable<PendingSale> holdKey_;
     std::function<Task<std::optional<QString>>()> scan_;
     std::function<QString()> newId_;
     Duration previewDebounce_;

@@ -38,6 +38,12 @@ bool PendingSale::isPendingFor(const QString& cart) const
     return pendingKey && pendingCart == cart;
 }
 
+void PendingSale::follow(const QString& before, const QString& after)
+{
+    if (isPendingFor(before))
+        pendingCart = after;
+}
+
 void PendingSale::begin(const QString& key, const QString& cart, std::optional<PaymentChoice> paidWith)
 {
     repeat_ = pendingKey == key;

@@ -36,17 +36,17 @@ struct PaymentChoice {
 
 /// What a payment of the cart has left behind. It lives with the cart, also in its saved form, so that a sale that the
 /// service may have recorded without answering is never paid again under a new key, not even after a restart.
-struct PendingSale {
+/// `CPosCashier` keeps one for paying and one for holding, and is the only one that changes them.
+class PendingSale {
+public:
     explicit PendingSale(CheckoutKey key = {}) : checkoutKey(std::move(key)) {}
 
-    CheckoutKey checkoutKey;
-    /// The key of an attempt whose outcome is not known, and the cart's signature then.
-    std::optional<QString> pendingKey;
-    std::optional<QString> pendingCart;
+    /// The key of an attempt whose outcome is not known.
+    const std::optional<QString>& key() const { return pendingKey; }
     /// What that attempt paid with. A retry pays the same, since the service may answer it with the first try's sale.
-    std::optional<PaymentChoice> choice;
+    const std::optional<PaymentChoice>& paidWith() const { return choice; }
     /// The service refused to repeat the attempt, so its first try may stand. Only `reset` lets the cart be sent anew.
-    bool disputed = false;
+    bool isDisputed() const { return disputed; }
 
     /// The key for paying the cart `cart` with `body`: that of the attempt without an outcome while the cart is the
     /// same, whatever was typed since; otherwise the checkout key's.
@@ -55,10 +55,13 @@ struct PendingSale {
     bool isPendingFor(const QString& cart) const;
     /// Marks an attempt that is about to leave, before its outcome can be known.
     void begin(const QString& key, const QString& cart, std::optional<PaymentChoice> paidWith = {});
+    /// The cart of the attempt, unchanged but for a member that was filled in, has the signature `after` now.
+    void follow(const QString& before, const QString& after);
     /// The service has refused the attempt. A first try recorded nothing, and is forgotten. A repeat may have been
     /// refused because its first try was recorded, so its key stays and the attempt is disputed. Gives whether the
     /// attempt was forgotten.
     bool refused();
+    /// Forgets the attempt and the checkout key: what is paid next goes under a new key.
     void reset();
 
     /// Nothing without an attempt to remember.
@@ -67,6 +70,12 @@ struct PendingSale {
     void restore(const std::optional<SavedAttempt>& saved, const QString& cart);
 
 private:
+    CheckoutKey checkoutKey;
+    std::optional<QString> pendingKey;
+    /// The cart's signature when the attempt began.
+    std::optional<QString> pendingCart;
+    std::optional<PaymentChoice> choice;
+    bool disputed = false;
     /// The attempt under way repeats one that may have reached the service.
     bool repeat_ = false;
 };
