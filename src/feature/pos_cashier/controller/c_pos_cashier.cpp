@@ -49,14 +49,30 @@ QString previewFailureOf(const std::exception_ptr& error)
     }
 }
 
-/// Keeps the cart's changes from being saved one by one while it lives, also where its scope is left early.
-/// What `currentParam()` is made of.
-std::array<const Notifier*, 11> signatureParts(const CPosCashier& c)
+/// A part of what `currentParam()` is made of, and whether its change asks for a new price and a save.
+struct CartPart {
+    const Notifier* value;
+    bool repriced = true;
+};
+
+/// What a cart is. A change of any part makes the kept signature stale. The held order's bill asks for no price of
+/// its own: it changes only along with the lines, which ask for one.
+std::array<CartPart, 11> cartParts(const CPosCashier& c)
 {
-    return {&c.cart,     &c.customer,   &c.parentBillId, &c.taxOn,     &c.serviceOn, &c.shipping,
-            &c.discount, &c.additional, &c.voucherCode,  &c.exchanges, &c.declined};
+    return {{{&c.cart},
+             {&c.customer},
+             {&c.parentBillId, false},
+             {&c.taxOn},
+             {&c.serviceOn},
+             {&c.shipping},
+             {&c.discount},
+             {&c.additional},
+             {&c.voucherCode},
+             {&c.exchanges},
+             {&c.declined}}};
 }
 
+/// Keeps the cart's changes from being saved one by one while it lives, also where its scope is left early.
 class QuietEdits {
 public:
     explicit QuietEdits(bool& quiet) : quiet_(quiet) { quiet_ = true; }
@@ -91,18 +107,17 @@ CPosCashier::CPosCashier(CPosCashierOptions options)
       previewDebounce_(options.previewDebounce.value_or(Duration(300))),
       savedCarts_(std::make_shared<SavedCartStore>(oMain))
 {
-    for (const Notifier* part : signatureParts(*this))
-        signatureWatch_.push_back(part->listen([this] { currentSignature_.reset(); }));
+    for (const CartPart& part : cartParts(*this))
+        signatureWatch_.push_back(part.value->listen([this] { currentSignature_.reset(); }));
 }
 
 void CPosCashier::onInit()
 {
     resetSwitches();
     const auto changed = [this] { onCheckoutChanged(); };
-    for (const Notifier* value :
-         std::initializer_list<const Notifier*>{&cart, &customer, &discount, &additional, &taxOn, &serviceOn, &shipping,
-                                                &voucherCode, &exchanges, &declined})
-        workers_.push_back(value->listen(changed));
+    for (const CartPart& part : cartParts(*this))
+        if (part.repriced)
+            workers_.push_back(part.value->listen(changed));
     catalogue->onInit();
     spawn(loadHoldCount());
     spawn(start());
@@ -641,8 +656,8 @@ EnPricingPreviewParam CPosCashier::currentParam(bool hold) const
 QString CPosCashier::currentSignature() const
 {
     // Read even when kept, so that a watcher runs again on a change.
-    for (const Notifier* part : signatureParts(*this))
-        part->track();
+    for (const CartPart& part : cartParts(*this))
+        part.value->track();
     if (!currentSignature_)
         currentSignature_ = currentParam().signature();
     return *currentSignature_;
