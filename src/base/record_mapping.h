@@ -79,6 +79,27 @@ struct JsonCodec<std::vector<T>> {
     }
 };
 
+template <class T, Kindly how>
+struct JsonCodec<Lenient<T, how>> {
+    static Lenient<T, how> read(const Json& json)
+    {
+        if constexpr (how == Kindly::ifObject) {
+            if (!json.is_object())
+                return {};
+        }
+        if constexpr (how == Kindly::ifReadable) {
+            try {
+                return JsonCodec<T>::read(json);
+            } catch (const std::exception&) {
+                return {};
+            }
+        } else {
+            return JsonCodec<T>::read(json);
+        }
+    }
+    static Json write(const Lenient<T, how>& value) { return value ? JsonCodec<T>::write(*value) : Json(); }
+};
+
 namespace detail {
 
 struct AnyField {
@@ -185,6 +206,20 @@ bool recordsEqual(const Record& left, const Record& right)
 }
 
 } // namespace detail
+
+/// Reads the given fields of a record from `json` in the order given, and stops at the first that cannot be read:
+/// those before it keep what they read. Gives whether all could be read.
+template <class... Fields>
+bool readInTurn(const Json& json, Fields&... fields)
+{
+    try {
+        (detail::readField<Fields::kind>(member(json, Fields::key), fields), ...);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace dg
 
 #define DG_DEFINE_RECORD(Name)                                                                                         \

@@ -8,46 +8,9 @@
 
 namespace dg {
 
-template <class T, Kindly how>
-struct JsonCodec<Lenient<T, how>> {
-    static Lenient<T, how> read(const Json& json)
-    {
-        if constexpr (how == Kindly::ifObject) {
-            if (!json.is_object())
-                return {};
-        }
-        if constexpr (how == Kindly::ifReadable) {
-            try {
-                return JsonCodec<T>::read(json);
-            } catch (const std::exception&) {
-                return {};
-            }
-        } else {
-            return JsonCodec<T>::read(json);
-        }
-    }
-    static Json write(const Lenient<T, how>& value) { return value ? JsonCodec<T>::write(*value) : Json(); }
-};
-
 DG_DEFINE_RECORD(SavedChoice);
 DG_DEFINE_RECORD(SavedAttempt);
 DG_DEFINE_RECORD(SavedCart);
-
-namespace {
-
-/// Reads the members in the order given, and stops at the first that cannot be read.
-template <class... Members>
-bool readInTurn(const Json& json, Members&... members)
-{
-    try {
-        (detail::readField<Members::kind>(member(json, Members::key), members), ...);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-} // namespace
 
 std::vector<EnPosCart> SavedCart::cartLines() const
 {

@@ -12,34 +12,6 @@ class CMain;
 
 // Carts already on the disk must load, so some members of the saved cart are read more kindly than a record's.
 
-/// How a member is read more kindly: `orNull` is always written, as null when empty; `ifObject` is passed over where
-/// it is no JSON object, though an object that cannot be read still fails the record; `ifReadable` is passed over
-/// where it cannot be read, so that the rest of its record still counts.
-enum class Kindly { orNull, ifObject, ifReadable };
-
-template <class T, Kindly how>
-struct Lenient : std::optional<T> {
-    using std::optional<T>::optional;
-    Lenient(std::optional<T> value) : std::optional<T>(std::move(value)) {}
-    bool operator==(const Lenient& other) const = default;
-};
-
-template <class T>
-using OrNull = Lenient<T, Kindly::orNull>;
-template <class T>
-using IfObject = Lenient<T, Kindly::ifObject>;
-template <class T>
-using IfReadable = Lenient<T, Kindly::ifReadable>;
-
-/// The value of a member held in one of these.
-template <class Kind>
-std::optional<typename Kind::value_type> flat(const std::optional<Kind>& member)
-{
-    // As the base: an optional made of an optional would hold whether it had a value.
-    using Plain = std::optional<typename Kind::value_type>;
-    return member ? static_cast<const Plain&>(*member) : Plain();
-}
-
 /// What an attempt to pay was paid with.
 struct SavedChoice {
     Field<"method", PosPaymentModel> method;
