@@ -88,6 +88,15 @@ public:
     /// Returns the number of rows changed. Statements are prepared once, so a loop of these is a batch.
     int execute(const std::string& statement, const SqlValues& values = {});
     std::vector<SqlRow> query(const std::string& statement, const SqlValues& values = {});
+    /// The rows, each made into a `T` by its `fromRow`.
+    template <class T>
+    std::vector<T> queryAs(const std::string& statement, const SqlValues& values = {})
+    {
+        std::vector<T> made;
+        for (const SqlRow& row : query(statement, values))
+            made.push_back(T::fromRow(row));
+        return made;
+    }
     /// Hands over each row as it is read, so that the rows before an error are not lost with it.
     void forEach(const std::string& statement, const SqlValues& values, const std::function<void(SqlRow)>& take);
     std::optional<SqlRow> first(const std::string& statement, const SqlValues& values = {});

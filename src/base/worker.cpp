@@ -66,13 +66,14 @@ Worker::~Worker()
 
 Worker& Worker::shared()
 {
-    // Ends with the application object: joining a thread while a library unloads would hang on Windows.
-    static Worker* worker = nullptr;
-    if (!worker) {
-        worker = new Worker;
-        qAddPostRoutine([] { delete std::exchange(worker, nullptr); });
-    }
-    return *worker;
+    struct AnyJob;
+    return dedicated<AnyJob>();
+}
+
+void Worker::endWithApplication(void (*end)())
+{
+    // Not with the library: joining a thread while a library unloads would hang on Windows.
+    qAddPostRoutine(end);
 }
 
 void Worker::enqueue(std::function<void()> job, std::function<void()> deliver)

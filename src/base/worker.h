@@ -14,6 +14,17 @@ public:
 
     /// The thread for large JSON, images and key derivation.
     static Worker& shared();
+    /// A thread for the jobs of `Purpose` alone, made with the first of them. It ends with the application object.
+    template <class Purpose>
+    static Worker& dedicated()
+    {
+        static Worker* worker = nullptr;
+        if (!worker) {
+            worker = new Worker;
+            endWithApplication([] { delete std::exchange(worker, nullptr); });
+        }
+        return *worker;
+    }
 
     template <class Job, class Result = std::invoke_result_t<Job>>
     Task<Result> run(Job job)
@@ -40,6 +51,7 @@ public:
     }
 
 private:
+    static void endWithApplication(void (*end)());
     void enqueue(std::function<void()> job, std::function<void()> deliver);
 
     struct Thread;

@@ -121,12 +121,8 @@ Task<> OfflineDb::addConflict(QString clientId, QString kind, QString message, Q
 
 Task<std::vector<ConflictEntry>> OfflineDb::conflicts()
 {
-    return guard([](Sql& sql) {
-        std::vector<ConflictEntry> entries;
-        for (const SqlRow& row : sql.query("SELECT * FROM Conflict ORDER BY id DESC LIMIT 200"))
-            entries.push_back(ConflictEntry::fromRow(row));
-        return entries;
-    });
+    return guard(
+        [](Sql& sql) { return sql.queryAs<ConflictEntry>("SELECT * FROM Conflict ORDER BY id DESC LIMIT 200"); });
 }
 
 Task<int> OfflineDb::unseenConflicts()

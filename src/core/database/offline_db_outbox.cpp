@@ -9,10 +9,7 @@ constexpr Duration keepSettledFor = std::chrono::days(7);
 
 std::vector<OutboxRow> selectOutbox(Sql& sql, const std::string& clauses, const SqlValues& values)
 {
-    std::vector<OutboxRow> rows;
-    for (const SqlRow& row : sql.query("SELECT * FROM Outbox " + clauses, values))
-        rows.push_back(OutboxRow::fromRow(row));
-    return rows;
+    return sql.queryAs<OutboxRow>("SELECT * FROM Outbox " + clauses, values);
 }
 
 StockLine stockLine(const SqlRow& row)

@@ -2,7 +2,6 @@
 
 #include "base/memory.h"
 
-#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace dg {
@@ -14,12 +13,8 @@ using Variations = IndexedCatalog::Variations;
 /// download are parsed on the shared worker meanwhile.
 Worker& indexer()
 {
-    static Worker* worker = nullptr;
-    if (!worker) {
-        worker = new Worker;
-        qAddPostRoutine([] { delete std::exchange(worker, nullptr); });
-    }
-    return *worker;
+    struct Indexing;
+    return Worker::dedicated<Indexing>();
 }
 
 Task<Variations> readVariations(Task<std::vector<QByteArray>> rows)

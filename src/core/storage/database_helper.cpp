@@ -88,12 +88,7 @@ Task<> DatabaseHelper::deleteSession()
 
 Task<std::vector<DeviceModel>> DatabaseHelper::getDevices()
 {
-    return guard([](Sql& sql) {
-        std::vector<DeviceModel> devices;
-        for (const SqlRow& row : sql.query("SELECT * FROM Device"))
-            devices.push_back(DeviceModel::fromRow(row));
-        return devices;
-    });
+    return guard([](Sql& sql) { return sql.queryAs<DeviceModel>("SELECT * FROM Device"); });
 }
 
 Task<> DatabaseHelper::storeDevice(const DeviceModel& device)

@@ -83,4 +83,13 @@ QString Formatter::pattern(QDate day, const QString& format)
     return indonesian().toString(day, format);
 }
 
+QString Formatter::digits(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            kept += c;
+    return kept;
+}
+
 } // namespace dg

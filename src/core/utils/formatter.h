@@ -43,6 +43,9 @@ public:
     static QString month(const std::optional<QDateTime>& time);
     static QString month(const std::optional<QDate>& day);
 
+    /// The text with every character but 0 to 9 left out.
+    static QString digits(const QString& text);
+
     /// Any of Qt's date patterns with Indonesian names. The time is not converted to local time.
     static QString pattern(const QDateTime& time, const QString& format);
     static QString pattern(QDate day, const QString& format);

@@ -1,5 +1,6 @@
 #include "feature/auth/controller/c_register.h"
 
+#include "core/utils/formatter.h"
 #include "core/widget/w_snack_bar.h"
 #include "feature/auth/auth_route.h"
 #include "feature/main/main_route.h"
@@ -8,15 +9,6 @@
 
 namespace dg {
 namespace {
-
-QString digitsOf(const QString& text)
-{
-    QString digits;
-    for (const QChar c : text)
-        if (c >= u'0' && c <= u'9')
-            digits += c;
-    return digits;
-}
 
 QString orDefault(const std::optional<QString>& text, const QString& fallback)
 {
@@ -27,7 +19,7 @@ QString orDefault(const std::optional<QString>& text, const QString& fallback)
 
 QString normalizeWaNumber(const QString& text)
 {
-    QString digits = digitsOf(text);
+    QString digits = Formatter::digits(text);
     if (digits.startsWith(u'0'))
         digits = "62" + digits.mid(1);
     if (!digits.isEmpty() && !digits.startsWith("62"))
@@ -37,7 +29,7 @@ QString normalizeWaNumber(const QString& text)
 
 QString otpCode(const QString& text)
 {
-    const QString digits = digitsOf(text);
+    const QString digits = Formatter::digits(text);
     return digits.isEmpty() ? text.trimmed() : "DG-" + digits;
 }
 

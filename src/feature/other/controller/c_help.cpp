@@ -1,6 +1,7 @@
 #include "feature/other/controller/c_help.h"
 
 #include "core/app_environment.h"
+#include "core/utils/formatter.h"
 #include "core/widget/w_snack_bar.h"
 #include "feature/other/open_external.h"
 
@@ -14,10 +15,7 @@ Task<> CHelp::load()
 
 std::optional<QUrl> CHelp::whatsappUri(const std::optional<QString>& number)
 {
-    QString digits;
-    for (const QChar c : number.value_or(""))
-        if (c >= u'0' && c <= u'9')
-            digits += c;
+    QString digits = Formatter::digits(number.value_or(""));
     if (digits.isEmpty())
         return std::nullopt;
     if (digits.startsWith(u'0'))

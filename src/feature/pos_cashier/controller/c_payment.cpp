@@ -115,7 +115,7 @@ void CPayment::onChangeAmount(const QString& text)
 {
     if (isPaying() || keptChoice())
         return;
-    amount = moneyDigits(text);
+    amount = Formatter::digits(text);
     schedule();
 }
 

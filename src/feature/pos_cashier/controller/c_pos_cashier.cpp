@@ -574,10 +574,7 @@ void CPosCashier::setShipping(const QString& text)
 {
     if (refusesEdit())
         return;
-    QString digits;
-    for (const QChar c : text)
-        if (c >= '0' && c <= '9')
-            digits += c;
+    const QString digits = Formatter::digits(text);
     shipping = digits.isEmpty() ? QString("0") : digits;
 }
 

@@ -16,7 +16,7 @@ CShift::CShift(CShiftOptions options)
 
 QString CShift::digits(const QString& text)
 {
-    return moneyDigits(text);
+    return Formatter::digits(text);
 }
 
 QString CShift::wholeAmount(const QString& decimal)
