@@ -2,7 +2,7 @@
 #include "bench/start/timed_start.h"
 #include "bench/support/bench.h"
 #include "feature/customer/controller/c_customer_list.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "repository/r_pos/r_pos.h"
 #include "support/app_test.h"
 #include "ui/layer.h"

@@ -11,7 +11,7 @@
 #include "bench/start/timed_start.h"
 #include "bench/support/big_shop.h"
 #include "core/offline/offline_catalog.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "plugins/receipt_printer/printer_manager.h"
 #include "plugins/secure_storage/system_secure_storage.h"
 #include "repository/r_auth/r_auth.h"

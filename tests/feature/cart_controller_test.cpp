@@ -1,8 +1,8 @@
 #include "base/json.h"
 #include "core/offline/offline_catalog.h"
 #include "core/storage/database_helper.h"
-#include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/shared/c_main.h"
 #include "support/app_test.h"
 
 namespace dg::test {

@@ -1,7 +1,7 @@
-#include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "feature/pos_cashier/dialog/d_edit_cart.h"
 #include "feature/pos_cashier/pos_cashier_route.h"
+#include "feature/shared/c_main.h"
 #include "repository/r_pos/r_pos.h"
 #include "support/app_test.h"
 #include "ui/scroll.h"

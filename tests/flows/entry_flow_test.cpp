@@ -1,6 +1,6 @@
 #include "app/routes/base_route.h"
 #include "core/storage/database_helper.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "support/app_test.h"
 
 namespace dg::test {

@@ -1,5 +1,5 @@
 #include "core/offline/sync_worker.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "sandbox/seed/grocery.h"
 #include "support/app_test.h"
 #include "support/queued_sale.h"

@@ -1,5 +1,5 @@
 #include "core/offline/offline_lock.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "repository/r_pos/r_pos.h"
 #include "support/app_test.h"
 #include "support/queued_sale.h"

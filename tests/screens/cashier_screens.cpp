@@ -1,4 +1,4 @@
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "repository/r_pos/r_pos.h"
 #include "screens/screen_test.h"
 

@@ -1,5 +1,5 @@
-#include "feature/main/session/c_main.h"
 #include "feature/main/view/v_product.h"
+#include "feature/shared/c_main.h"
 #include "repository/r_report/r_report.h"
 #include "screens/screen_test.h"
 #include "support/queued_sale.h"

@@ -1,6 +1,6 @@
 #include "app/routes/base_route.h"
 #include "core/offline/pricing_preview.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "repository/r_pos/r_pos.h"
 #include "sandbox/seed/grocery.h"
 #include "screens/screen_test.h"

@@ -1,5 +1,5 @@
-#include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/shared/c_main.h"
 #include "repository/r_pos/r_pos.h"
 #include "sandbox/seed/grocery.h"
 #include "screens/screen_test.h"

@@ -1,6 +1,6 @@
-#include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "feature/pos_cashier/pos_cashier_route.h"
+#include "feature/shared/c_main.h"
 #include "repository/r_pos/r_pos.h"
 #include "screens/screen_test.h"
 

@@ -1,7 +1,7 @@
 #include "support/app_test.h"
 
 #include "app/dagangora_app.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "plugins/receipt_printer/printer_manager.h"
 #include "repository/r_auth/r_auth.h"
 #include "repository/r_device/r_device.h"

@@ -9,7 +9,7 @@
 #include "core/storage/intro_storage.h"
 #include "core/utils/location.h"
 #include "feature/auth/auth_route.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "repository/r_attendance/ri_attendance.h"
 #include "repository/r_auth/ri_auth.h"
 #include "repository/r_crm/ri_crm.h"

@@ -1,13 +1,13 @@
 #include "feature/main/main_route.h"
 
 #include "feature/auth/auth_route.h"
-#include "feature/main/session/c_main.h"
 #include "feature/main/view/v_choose_store.h"
 #include "feature/main/view/v_main.h"
 #include "feature/main/view/v_onboarding.h"
 #include "feature/main/view/v_otp_main.h"
 #include "feature/main/view/v_scan_barcode.h"
 #include "feature/main/view/v_splash_screen.h"
+#include "feature/shared/c_main.h"
 #include "ui/locator.h"
 
 namespace dg {

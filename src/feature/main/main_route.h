@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/widget/w_snack_bar.h"
-#include "feature/main/otp_param.h"
+#include "feature/shared/otp_param.h"
 #include "ui/navigator.h"
 
 namespace dg {

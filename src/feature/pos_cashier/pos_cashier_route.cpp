@@ -10,6 +10,11 @@
 
 namespace dg {
 
+QWidget* PosCashierRoute::tab()
+{
+    return ui::view<VPosCashier>();
+}
+
 RouteList PosCashierRoute::routes()
 {
     return {

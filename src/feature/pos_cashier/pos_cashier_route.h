@@ -17,6 +17,8 @@ struct PosCashierRoute {
     static constexpr auto summary = "/pos-cashier/summary";
 
     static RouteList routes();
+    /// The cashier as a tab of the shell.
+    static QWidget* tab();
 
     static void toSearch() { spawn(Navigator::push(search)); }
     static void toCart() { spawn(Navigator::push(cart)); }

@@ -2,7 +2,7 @@
 
 #include "base/clock.h"
 #include "core/utils/screen_controller.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "repository/r_auth/r_auth.h"
 #include "ui/form.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/widget/kit.h"
 #include "feature/auth/controller/c_business_register.h"
-#include "feature/auth/controller/c_logout.h"
 #include "feature/auth/view/v_register.h"
 #include "feature/auth/widget/w_auth_layout.h"
+#include "feature/shared/c_logout.h"
 
 namespace dg {
 

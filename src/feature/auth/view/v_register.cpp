@@ -4,7 +4,7 @@
 #include "feature/auth/auth_route.h"
 #include "feature/auth/controller/c_register.h"
 #include "feature/auth/widget/w_auth_layout.h"
-#include "feature/other/open_external.h"
+#include "feature/shared/open_external.h"
 
 namespace dg {
 

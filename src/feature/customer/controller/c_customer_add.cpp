@@ -4,7 +4,7 @@
 #include "core/offline/offline_catalog.h"
 #include "core/utils/validator.h"
 #include "core/widget/w_snack_bar.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 
 namespace dg {
 

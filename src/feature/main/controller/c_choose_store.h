@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/paged_list.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "repository/r_main/r_main.h"
 #include "ui/form.h"
 

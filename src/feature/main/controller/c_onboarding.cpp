@@ -2,7 +2,7 @@
 
 #include "core/storage/intro_storage.h"
 #include "feature/auth/auth_route.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 
 namespace dg {
 

@@ -2,7 +2,7 @@
 
 #include "base/clock.h"
 #include "core/utils/screen_controller.h"
-#include "feature/main/otp_param.h"
+#include "feature/shared/otp_param.h"
 #include "repository/r_auth/r_auth.h"
 #include "ui/form.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "ui/controller.h"
 
 namespace dg {

@@ -11,7 +11,7 @@
 #include "feature/other/other_route.h"
 #include "feature/profile/profile_route.h"
 #include "feature/report/report_route.h"
-#include "feature/report/widget/w_sale_card.h"
+#include "feature/shared/w_sale_card.h"
 
 namespace dg {
 

@@ -1,12 +1,12 @@
 #include "feature/main/view/v_main.h"
 #include "core/widget/kit.h"
-#include "feature/finance/view/v_finance_list.h"
-#include "feature/main/session/c_main.h"
+#include "feature/finance/finance_route.h"
 #include "feature/main/view/v_dashboard.h"
 #include "feature/main/view/v_other.h"
 #include "feature/main/view/v_product.h"
 #include "feature/main/widget/app_shortcuts.h"
-#include "feature/pos_cashier/view/v_pos_cashier.h"
+#include "feature/pos_cashier/pos_cashier_route.h"
+#include "feature/shared/c_main.h"
 
 namespace dg {
 
@@ -29,9 +29,9 @@ const std::vector<MainTab>& tabs()
 
         {"Produk", icons::inventory2.outlined(), icons::inventory2.round(), view<VProduct>},
 
-        {"Kasir", icons::pointOfSale.outlined(), icons::pointOfSale, view<VPosCashier>, true},
+        {"Kasir", icons::pointOfSale.outlined(), icons::pointOfSale, PosCashierRoute::tab, true},
 
-        {"Keuangan", icons::accountBalanceWallet.outlined(), icons::accountBalanceWallet, view<VFinanceList>},
+        {"Keuangan", icons::accountBalanceWallet.outlined(), icons::accountBalanceWallet, FinanceRoute::tab},
 
         {"Lainnya", icons::gridView.outlined(), icons::gridView.round(), view<VOther>},
     };

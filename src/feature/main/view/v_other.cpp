@@ -4,17 +4,17 @@
 #include "core/offline/sync_worker.h"
 #include "core/widget/kit.h"
 #include "feature/attendance/attendance_route.h"
-#include "feature/auth/controller/c_logout.h"
 #include "feature/customer/customer_route.h"
 #include "feature/device/device_route.h"
 #include "feature/main/main_route.h"
-#include "feature/main/session/c_main.h"
 #include "feature/offline/offline_route.h"
 #include "feature/opening_balance/opening_balance_route.h"
 #include "feature/opname_stock/opname_stock_route.h"
-#include "feature/other/open_external.h"
 #include "feature/other/other_route.h"
 #include "feature/profile/profile_route.h"
+#include "feature/shared/c_logout.h"
+#include "feature/shared/c_main.h"
+#include "feature/shared/open_external.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>

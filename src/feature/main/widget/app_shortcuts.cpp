@@ -3,10 +3,10 @@
 #include "base/clock.h"
 #include "core/widget/kit.h"
 #include "feature/customer/customer_route.h"
-#include "feature/main/session/c_main.h"
 #include "feature/main/widget/command_palette.h"
 #include "feature/other/other_route.h"
 #include "feature/report/report_route.h"
+#include "feature/shared/c_main.h"
 
 namespace dg {
 

@@ -5,7 +5,7 @@
 #include "core/offline/outbox_export.h"
 #include "core/printer/print_receipt.h"
 #include "core/widget/w_snack_bar.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 
 namespace dg {
 

@@ -3,7 +3,7 @@
 #include "core/app_environment.h"
 #include "core/utils/formatter.h"
 #include "core/widget/w_snack_bar.h"
-#include "feature/other/open_external.h"
+#include "feature/shared/open_external.h"
 
 namespace dg {
 

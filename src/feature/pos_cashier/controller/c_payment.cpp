@@ -9,10 +9,10 @@
 #include "core/offline/sync_worker.h"
 #include "core/utils/formatter.h"
 #include "core/utils/thousands_input_formatter.h"
-#include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "feature/pos_cashier/controller/line_names.h"
 #include "feature/pos_cashier/controller/money_text.h"
+#include "feature/shared/c_main.h"
 
 namespace dg {
 

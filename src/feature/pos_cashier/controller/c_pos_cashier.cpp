@@ -7,7 +7,7 @@
 #include "core/utils/formatter.h"
 #include "core/widget/w_snack_bar.h"
 #include "feature/main/main_route.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 #include "core/offline/offline_sales.h"
 #include "core/printer/print_receipt.h"
 #include "core/widget/w_snack_bar.h"
-#include "feature/main/session/c_main.h"
 #include "feature/pos_cashier/controller/money_text.h"
+#include "feature/shared/c_main.h"
 
 namespace dg {
 

@@ -4,7 +4,7 @@
 #include "base/worker.h"
 #include "core/errors/failure.h"
 #include "core/storage/database_helper.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 
 namespace dg {
 

@@ -1,7 +1,7 @@
 #include "feature/pos_cashier/dialog/d_checkout_options.h"
 
 #include "core/widget/kit.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 
 namespace dg {
 

@@ -2,7 +2,6 @@
 
 #include "core/widget/kit.h"
 #include "core/widget/w_offline_banner.h"
-#include "feature/main/session/c_main.h"
 #include "feature/offline/offline_route.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "feature/pos_cashier/pos_cashier_route.h"
@@ -10,6 +9,7 @@
 #include "feature/pos_cashier/widget/w_cart_panel.h"
 #include "feature/pos_cashier/widget/w_pos_product.h"
 #include "feature/pos_cashier/widget/w_round_badge.h"
+#include "feature/shared/c_main.h"
 
 namespace dg {
 

@@ -2,7 +2,6 @@
 
 #include "core/widget/kit.h"
 #include "core/widget/w_offline_banner.h"
-#include "feature/main/session/c_main.h"
 #include "feature/offline/offline_route.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "feature/pos_cashier/dialog/d_checkout_options.h"
@@ -14,6 +13,7 @@
 #include "feature/pos_cashier/widget/w_pos_product.h"
 #include "feature/pos_cashier/widget/w_round_badge.h"
 #include "feature/pos_cashier/widget/w_shift_gate.h"
+#include "feature/shared/c_main.h"
 
 #include <QKeyEvent>
 

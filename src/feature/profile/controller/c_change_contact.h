@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/utils/screen_controller.h"
-#include "feature/main/otp_param.h"
-#include "feature/main/session/c_main.h"
 #include "feature/profile/profile_route.h"
+#include "feature/shared/c_main.h"
+#include "feature/shared/otp_param.h"
 #include "repository/r_auth/r_auth.h"
 #include "ui/form.h"
 

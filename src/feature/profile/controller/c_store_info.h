@@ -2,7 +2,7 @@
 
 #include "base/json.h"
 #include "core/utils/screen_controller.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "repository/r_settings/r_settings.h"
 #include "ui/form.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/printer/print_receipt.h"
 #include "core/widget/w_snack_bar.h"
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 #include "ui/route.h"
 
 namespace dg {

@@ -4,7 +4,7 @@
 #include "feature/main/main_route.h"
 #include "feature/report/controller/c_report_sales_detail.h"
 #include "feature/report/dialog/d_void_sales.h"
-#include "feature/report/widget/w_sale_card.h"
+#include "feature/shared/w_sale_card.h"
 
 namespace dg {
 

@@ -2,7 +2,7 @@
 
 #include "core/widget/kit.h"
 #include "feature/report/controller/c_report_sales_list.h"
-#include "feature/report/widget/w_sale_card.h"
+#include "feature/shared/w_sale_card.h"
 
 namespace dg {
 

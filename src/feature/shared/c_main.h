@@ -33,6 +33,8 @@ public:
     Task<> loadShift();
     /// Leaves the printer and the offline queue alone.
     Task<> clearSession();
+    /// Leads to where a session begins, as the application wired it: the sign-in page.
+    void toSessionStart() const { onSessionEnded_(); }
 
     Task<std::optional<QString>> token() override;
     std::optional<QString> storeId() const override { return store() ? store()->id.plain() : std::nullopt; }

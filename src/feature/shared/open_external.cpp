@@ -1,4 +1,4 @@
-#include "feature/other/open_external.h"
+#include "feature/shared/open_external.h"
 
 #include "core/app_environment.h"
 #include "plugins/url_launcher/url_launcher.h"

@@ -1,4 +1,4 @@
-#include "feature/report/widget/w_sale_card.h"
+#include "feature/shared/w_sale_card.h"
 
 #include "core/utils/formatter.h"
 #include "core/widget/w_ui.h"

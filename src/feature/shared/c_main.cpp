@@ -1,4 +1,4 @@
-#include "feature/main/session/c_main.h"
+#include "feature/shared/c_main.h"
 
 #include "core/offline/offline_catalog.h"
 #include "core/offline/sync_worker.h"

@@ -1,8 +1,7 @@
-#include "feature/auth/controller/c_logout.h"
+#include "feature/shared/c_logout.h"
 
 #include "core/offline/offline_lock.h"
 #include "core/widget/w_snack_bar.h"
-#include "feature/auth/auth_route.h"
 
 namespace dg {
 
@@ -37,7 +36,7 @@ Task<> CLogout::logout()
     co_await oMain_->clearSession();
     status = Status::success();
     WSnackBar::show(message, WSnackBarType::success);
-    AuthRoute::toLogin();
+    oMain_->toSessionStart();
 }
 
 } // namespace dg
