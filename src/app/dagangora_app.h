@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app_environment.h"
+#include "core/environment/app_environment.h"
 #include "ui/root.h"
 
 namespace dg {

@@ -1,6 +1,6 @@
 #include "engine/engine.h"
 
-#include "core/build_config.h"
+#include "core/build/build_config.h"
 #include "engine/system_settings.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "plugins/registration.h"
 
-#include "core/build_config.h"
+#include "core/build/build_config.h"
 #include "engine/plugin_registrar.h"
 #include "plugins/connectivity/system_connectivity.h"
 #include "plugins/geolocation/system_geolocation.h"

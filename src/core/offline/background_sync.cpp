@@ -1,6 +1,6 @@
 #include "core/offline/background_sync.h"
 
-#include "core/build_config.h"
+#include "core/build/build_config.h"
 #include "core/storage/token_storage.h"
 #include "repository/r_offline/ri_offline.h"
 

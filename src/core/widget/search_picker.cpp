@@ -1,6 +1,6 @@
 #include "core/widget/search_picker.h"
 
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "core/widget/w_ui.h"
 
 namespace dg::detail {

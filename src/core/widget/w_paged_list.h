@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/paged_list.h"
+#include "core/controllers/paged_list.h"
 #include "core/utils/responsive.h"
 #include "ui/scroll.h"
 

@@ -1,6 +1,6 @@
 #include "feature/shared/open_external.h"
 
-#include "core/app_environment.h"
+#include "core/environment/app_environment.h"
 #include "plugins/url_launcher/url_launcher.h"
 #include "ui/locator.h"
 

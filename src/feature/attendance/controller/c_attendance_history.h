@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/paged_list.h"
+#include "core/controllers/paged_list.h"
 #include "repository/r_attendance/r_attendance.h"
 
 namespace dg {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "feature/attendance/attendance_route.h"
 #include "repository/r_attendance/attendance_action.h"
 #include "repository/r_attendance/r_attendance.h"

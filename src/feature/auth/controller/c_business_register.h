@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "feature/shared/c_main.h"
 #include "repository/r_auth/r_auth.h"
 #include "ui/form.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "repository/r_device/r_device.h"
 #include "ui/form.h"
 

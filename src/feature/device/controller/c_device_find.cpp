@@ -1,7 +1,7 @@
 #include "feature/device/controller/c_device_find.h"
 
 #include "base/random.h"
-#include "core/app_environment.h"
+#include "core/environment/app_environment.h"
 #include "core/widget/w_snack_bar.h"
 #include "plugins/permissions/permissions.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/controllers/screen_controller.h"
 #include "core/printer/printer_service.h"
-#include "core/utils/screen_controller.h"
 #include "repository/r_device/r_device.h"
 
 namespace dg {

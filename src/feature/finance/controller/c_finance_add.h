@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "repository/r_finance/r_finance.h"
 #include "ui/form.h"
 

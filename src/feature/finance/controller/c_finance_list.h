@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
-#include "core/utils/paged_list.h"
+#include "core/controllers/paged_list.h"
 #include "repository/r_finance/r_finance.h"
 #include "ui/form.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/paged_list.h"
+#include "core/controllers/paged_list.h"
 #include "feature/shared/c_main.h"
 #include "repository/r_main/r_main.h"
 #include "ui/form.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "feature/shared/otp_param.h"
 #include "repository/r_auth/r_auth.h"
 #include "ui/form.h"

@@ -1,6 +1,6 @@
 #include "feature/main/controller/c_scan_barcode.h"
 
-#include "core/app_environment.h"
+#include "core/environment/app_environment.h"
 
 namespace dg {
 

@@ -1,6 +1,6 @@
 #include "feature/offline/controller/c_sync_queue.h"
 
-#include "core/app_environment.h"
+#include "core/environment/app_environment.h"
 #include "core/offline/offline_sales.h"
 #include "core/offline/outbox_export.h"
 #include "core/printer/print_receipt.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/controllers/screen_controller.h"
 #include "core/offline/sync_worker.h"
-#include "core/utils/screen_controller.h"
 
 namespace dg {
 

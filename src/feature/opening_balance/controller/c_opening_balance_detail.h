@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "feature/opening_balance/controller/c_opening_payment.h"
 #include "feature/opening_balance/opening_balance_route.h"
 #include "repository/r_finance/r_finance.h"

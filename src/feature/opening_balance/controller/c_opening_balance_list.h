@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/paged_list.h"
+#include "core/controllers/paged_list.h"
 #include "feature/opening_balance/opening_balance_route.h"
 #include "repository/r_opening_balance/r_opening_balance.h"
 #include "ui/form.h"

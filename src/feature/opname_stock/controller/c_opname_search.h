@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "repository/r_opname_stock/model/inventory_variation_model.h"
 #include "ui/form.h"
 

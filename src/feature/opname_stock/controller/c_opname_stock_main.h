@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "repository/r_opname_stock/r_opname_stock.h"
 #include "repository/r_pos/r_pos.h"
 #include "ui/form.h"

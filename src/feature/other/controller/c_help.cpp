@@ -1,6 +1,6 @@
 #include "feature/other/controller/c_help.h"
 
-#include "core/app_environment.h"
+#include "core/environment/app_environment.h"
 #include "core/utils/formatter.h"
 #include "core/widget/w_snack_bar.h"
 #include "feature/shared/open_external.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "core/widget/w_snack_bar.h"
 #include "feature/pos_cashier/controller/checkout_key.h"
 #include "feature/pos_cashier/pos_success_args.h"

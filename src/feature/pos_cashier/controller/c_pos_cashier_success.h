@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "feature/pos_cashier/pos_success_args.h"
 #include "repository/r_report/entities/en_receipt_data.h"
 

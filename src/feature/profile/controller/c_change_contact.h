@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "feature/profile/profile_route.h"
 #include "feature/shared/c_main.h"
 #include "feature/shared/otp_param.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/json.h"
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "feature/shared/c_main.h"
 #include "repository/r_settings/r_settings.h"
 #include "ui/form.h"

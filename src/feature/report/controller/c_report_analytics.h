@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "feature/report/controller/report_section.h"
 #include "repository/r_main/r_main.h"
 #include "repository/r_report/r_analytics.h"

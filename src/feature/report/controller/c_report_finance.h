@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/latest.h"
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "repository/r_main/r_main.h"
 #include "repository/r_report/r_report.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/paged_list.h"
+#include "core/controllers/paged_list.h"
 #include "feature/report/controller/c_report_analytics.h"
 #include "feature/report/controller/report_period.h"
 #include "ui/form.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 #include "feature/shared/otp_param.h"
 #include "repository/r_report/r_report.h"
 #include "ui/form.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
-#include "core/utils/paged_list.h"
+#include "core/controllers/paged_list.h"
 #include "repository/r_salary/r_salary.h"
 #include "ui/form.h"
 

@@ -1,4 +1,4 @@
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 
 #include "core/widget/w_snack_bar.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/number.h"
-#include "core/utils/screen_controller.h"
+#include "core/controllers/screen_controller.h"
 
 namespace dg {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/http.h"
-#include "core/build_config.h"
+#include "core/build/build_config.h"
 #include "plugins/plugins.h"
 
 namespace dg {
