@@ -29,61 +29,61 @@ void CheckoutKey::reset()
 QString PendingSale::keyFor(const Json& body, const QString& cart)
 {
     if (isPendingFor(cart))
-        return *pendingKey;
-    return checkoutKey.keyFor(body);
+        return *pendingKey_;
+    return checkoutKey_.keyFor(body);
 }
 
 bool PendingSale::isPendingFor(const QString& cart) const
 {
-    return pendingKey && pendingCart == cart;
+    return pendingKey_ && pendingCart_ == cart;
 }
 
 void PendingSale::follow(const QString& before, const QString& after)
 {
     if (isPendingFor(before))
-        pendingCart = after;
+        pendingCart_ = after;
 }
 
 void PendingSale::begin(const QString& key, const QString& cart, std::optional<PaymentChoice> paidWith)
 {
-    repeat_ = pendingKey == key;
-    if (!repeat_ || !choice)
-        choice = std::move(paidWith);
-    pendingKey = key;
-    pendingCart = cart;
+    repeat_ = pendingKey_ == key;
+    if (!repeat_ || !choice_)
+        choice_ = std::move(paidWith);
+    pendingKey_ = key;
+    pendingCart_ = cart;
 }
 
 bool PendingSale::refused()
 {
     if (repeat_ && !deliberateFaults.refusalSellsAgain) {
-        disputed = true;
+        disputed_ = true;
         return false;
     }
-    pendingKey.reset();
-    pendingCart.reset();
-    choice.reset();
-    disputed = false;
+    pendingKey_.reset();
+    pendingCart_.reset();
+    choice_.reset();
+    disputed_ = false;
     return true;
 }
 
 void PendingSale::reset()
 {
-    checkoutKey.reset();
-    pendingKey.reset();
-    pendingCart.reset();
-    choice.reset();
-    disputed = false;
+    checkoutKey_.reset();
+    pendingKey_.reset();
+    pendingCart_.reset();
+    choice_.reset();
+    disputed_ = false;
     repeat_ = false;
 }
 
 std::optional<SavedAttempt> PendingSale::saved() const
 {
-    if (!pendingKey)
+    if (!pendingKey_)
         return std::nullopt;
-    SavedAttempt saved{.key = *pendingKey};
-    if (choice)
-        saved.choice = SavedChoice{.method = choice->method, .amount = choice->amount};
-    if (disputed)
+    SavedAttempt saved{.key = *pendingKey_};
+    if (choice_)
+        saved.choice = SavedChoice{.method = choice_->method, .amount = choice_->amount};
+    if (disputed_)
         saved.disputed = true;
     return saved;
 }
@@ -97,9 +97,9 @@ void PendingSale::restore(const std::optional<SavedAttempt>& saved, const QStrin
     // A choice that cannot be read must not cost the key: the retry then pays with what is chosen anew.
     if (const auto kept = flat(saved->choice); kept && kept->method && kept->amount)
         paidWith = PaymentChoice{.method = *kept->method, .amount = *kept->amount};
-    pendingKey.reset();
+    pendingKey_.reset();
     begin(*saved->key, cart, std::move(paidWith));
-    disputed = flat(saved->disputed).value_or(false);
+    disputed_ = flat(saved->disputed).value_or(false);
 }
 
 } // namespace dg

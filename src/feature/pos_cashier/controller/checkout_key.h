@@ -39,14 +39,14 @@ struct PaymentChoice {
 /// `CPosCashier` keeps one for paying and one for holding, and is the only one that changes them.
 class PendingSale {
 public:
-    explicit PendingSale(CheckoutKey key = {}) : checkoutKey(std::move(key)) {}
+    explicit PendingSale(CheckoutKey key = {}) : checkoutKey_(std::move(key)) {}
 
     /// The key of an attempt whose outcome is not known.
-    const std::optional<QString>& key() const { return pendingKey; }
+    const std::optional<QString>& key() const { return pendingKey_; }
     /// What that attempt paid with. A retry pays the same, since the service may answer it with the first try's sale.
-    const std::optional<PaymentChoice>& paidWith() const { return choice; }
+    const std::optional<PaymentChoice>& paidWith() const { return choice_; }
     /// The service refused to repeat the attempt, so its first try may stand. Only `reset` lets the cart be sent anew.
-    bool isDisputed() const { return disputed; }
+    bool isDisputed() const { return disputed_; }
 
     /// The key for paying the cart `cart` with `body`: that of the attempt without an outcome while the cart is the
     /// same, whatever was typed since; otherwise the checkout key's.
@@ -70,12 +70,12 @@ public:
     void restore(const std::optional<SavedAttempt>& saved, const QString& cart);
 
 private:
-    CheckoutKey checkoutKey;
-    std::optional<QString> pendingKey;
+    CheckoutKey checkoutKey_;
+    std::optional<QString> pendingKey_;
     /// The cart's signature when the attempt began.
-    std::optional<QString> pendingCart;
-    std::optional<PaymentChoice> choice;
-    bool disputed = false;
+    std::optional<QString> pendingCart_;
+    std::optional<PaymentChoice> choice_;
+    bool disputed_ = false;
     /// The attempt under way repeats one that may have reached the service.
     bool repeat_ = false;
 };
