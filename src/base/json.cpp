@@ -1,5 +1,7 @@
 #include "base/json.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -40,21 +42,10 @@ public:
         Json object = Json::object();
         auto& members = object.get_ref<Json::object_t&>();
         members.reserve(closing.members.size());
-        const bool wide = closing.members.size() > narrow;
-        if (wide)
-            places_.assign(std::bit_ceil(2 * closing.members.size()), 0);
-        for (auto& [name, value] : closing.members) {
-            // A repeated key keeps its first place and takes its last value, as the library's reader has it.
-            const std::size_t hash = wide ? std::hash<string_t>()(name) : 0;
-            const auto [same, free] = find(members, name, wide, hash);
-            if (same != members.end()) {
-                same->second = std::move(value);
-                continue;
-            }
-            members.emplace_back(std::move(name), std::move(value));
-            if (wide)
-                places_[free] = fingerprint(hash) | members.size();
-        }
+        if (closing.members.size() > narrow && closing.members.size() < places_t(-1))
+            takeWide(closing.members, members);
+        else
+            takeNarrow(closing.members, members);
         closing.members.clear();
         return put(std::move(object));
     }
@@ -73,34 +64,70 @@ private:
     /// Up to this many members, looking through them is quicker than keeping a table of their places.
     static constexpr std::size_t narrow = 16;
 
-    /// The member of that name, or the end and the free slot of `places_` where its place goes.
-    std::pair<Json::object_t::iterator, std::size_t> find(Json::object_t& members, const string_t& name, bool wide,
-                                                          std::size_t hash) const
+    using Pending = std::vector<std::pair<string_t, Json>>;
+    using places_t = std::uint32_t;
+
+    // A repeated key keeps its first place and takes its last value, as the library's reader has it.
+
+    static void takeNarrow(Pending& pending, Json::object_t& members)
     {
-        if (!wide)
-            return {
-                std::ranges::find(members, name, [](const auto& member) -> const string_t& { return member.first; }),
-                0};
-        const std::size_t mask = places_.size() - 1;
-        const std::uint64_t print = fingerprint(hash);
-        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            const std::uint64_t place = places_[slot];
-            if (place == 0)
-                return {members.end(), slot};
-            // The member itself is looked at only where the fingerprint agrees, as it lies far off in memory.
-            if (const auto member = members.begin() + std::ptrdiff_t(place & 0xffffffff) - 1;
-                (place & ~std::uint64_t(0xffffffff)) == print && member->first == name)
-                return {member, slot};
+        for (auto& [name, value] : pending) {
+            const auto same =
+                std::ranges::find(members, name, [](const auto& member) -> const string_t& { return member.first; });
+            if (same != members.end())
+                same->second = std::move(value);
+            else
+                members.emplace_back(std::move(name), std::move(value));
         }
     }
 
-    /// Some bits of the name's hash, beside its place in the object.
-    static std::uint64_t fingerprint(std::size_t hash) { return std::uint64_t(hash >> 32) << 32; }
+    void takeWide(Pending& pending, Json::object_t& members)
+    {
+        const std::size_t count = pending.size();
+        // At most half full, so that a name is found within a few slots.
+        places_.assign(std::bit_ceil(2 * count), 0);
+        const std::size_t mask = places_.size() - 1;
+        // The low bits of a slot hold a place in the object from 1, the others some bits of the name's hash.
+        const places_t placeBits = places_t((std::uint64_t(1) << std::bit_width(count)) - 1);
+        const auto hashOf = [&pending](std::size_t at) { return std::hash<string_t>()(pending[at].first); };
+        // A wide table lies beyond the cache, so the slot where each name starts is fetched some names ahead.
+        constexpr std::size_t ahead = 8;
+        std::array<std::size_t, ahead> hashes{};
+        for (std::size_t at = 0; at < std::min(ahead, count); ++at) {
+            hashes[at] = hashOf(at);
+            __builtin_prefetch(&places_[hashes[at] & mask]);
+        }
+        for (std::size_t at = 0; at < count; ++at) {
+            const std::size_t hash = hashes[at % ahead];
+            if (at + ahead < count) {
+                hashes[at % ahead] = hashOf(at + ahead);
+                __builtin_prefetch(&places_[hashes[at % ahead] & mask]);
+            }
+            auto& [name, value] = pending[at];
+            const places_t print = places_t(hash >> 32) & ~placeBits;
+            for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+                const places_t place = places_[slot];
+                if (place == 0) {
+                    members.emplace_back(std::move(name), std::move(value));
+                    places_[slot] = print | places_t(members.size());
+                    break;
+                }
+                // The member itself is looked at only where the fingerprint agrees, as it lies far off in memory.
+                if ((place & ~placeBits) == print) {
+                    if (auto& member = *(members.begin() + std::ptrdiff_t(place & placeBits) - 1);
+                        member.first == name) {
+                        member.second = std::move(value);
+                        break;
+                    }
+                }
+            }
+        }
+    }
 
     struct Open {
         bool isObject = false;
         string_t key;
-        std::vector<std::pair<string_t, Json>> members;
+        Pending members;
         Json::array_t values;
     };
 
@@ -131,9 +158,9 @@ private:
 
     std::vector<Open> open_;
     std::size_t depth_ = 0;
-    /// Of the object being closed, where it is wide, a table of its members by name: each slot holds a place in the
-    /// object from 1 below a fingerprint of the name, or 0. Only one object is closed at a time.
-    std::vector<std::uint64_t> places_;
+    /// Of the object being closed, where it is wide, a table of its members by name, 0 in a free slot. Only one object
+    /// is closed at a time.
+    std::vector<places_t> places_;
 };
 
 void expect(bool matches, const char* kind, const Json& json)
