@@ -4,12 +4,13 @@
 namespace dg::bench {
 namespace {
 
-/// One object of `keys` members, as an answer that maps each variation to its stock would be.
+/// One object of `keys` members, as an answer that maps each variation to its stock would be. Its names are all of
+/// one length, so that a member is the same work in a wide object as in a narrower one.
 QByteArray wideObject(int keys)
 {
     QByteArray text = "{";
     for (int key = 0; key < keys; ++key)
-        text += (key == 0 ? "\"variation-" : ",\"variation-") + QByteArray::number(key)
+        text += (key == 0 ? "\"variation-" : ",\"variation-") + QByteArray::number(key).rightJustified(5, '0')
                 + "\":" + QByteArray::number(key % 97);
     return text + '}';
 }
