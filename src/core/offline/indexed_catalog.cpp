@@ -4,6 +4,8 @@
 
 #include <QScopeGuard>
 
+#include <thread>
+
 namespace dg {
 namespace {
 
@@ -17,14 +19,55 @@ Worker& indexer()
     return Worker::dedicated<Indexing>();
 }
 
+/// Parsing the rows is most of an index, and a start waits for it: a big shop's rows are parsed in parts, side by
+/// side, and come out in their order.
+std::vector<IndexedVariation> indexedOf(const std::vector<QByteArray>& texts)
+{
+    constexpr std::size_t leastPart = 2000;
+    const std::size_t parts = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), texts.size() / leastPart), 1, 8);
+    const std::size_t share = (texts.size() + parts - 1) / parts;
+    std::vector<std::vector<IndexedVariation>> parsed(parts);
+    std::vector<std::exception_ptr> failures(parts);
+    const auto parse = [&](std::size_t part) {
+        try {
+            const std::size_t end = std::min(texts.size(), (part + 1) * share);
+            parsed[part].reserve(end - std::min(end, part * share));
+            for (std::size_t i = part * share; i < end; ++i)
+                parsed[part].emplace_back(CachedVariation{parseJson(texts[i])}, texts[i]);
+        } catch (...) {
+            failures[part] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t part = 1; part < parts; ++part) {
+            try {
+                helpers.emplace_back(parse, part);
+            } catch (const std::system_error&) {
+                parse(part);
+            }
+        }
+        parse(0);
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    std::vector<IndexedVariation> indexed;
+    indexed.reserve(texts.size());
+    for (std::vector<IndexedVariation>& part : parsed) {
+        std::ranges::move(part, std::back_inserter(indexed));
+        part = {};
+    }
+    return indexed;
+}
+
 Task<Variations> readVariations(Task<std::vector<QByteArray>> rows)
 {
     auto texts = co_await std::move(rows);
     co_return co_await indexer().run([texts = std::move(texts)] {
-        std::vector<IndexedVariation> indexed;
-        indexed.reserve(texts.size());
-        for (const QByteArray& text : texts)
-            indexed.emplace_back(CachedVariation{parseJson(text)}, text);
+        const std::vector<IndexedVariation> indexed = indexedOf(texts);
         return std::make_shared<const VariationIndex>(indexed);
     });
 }

@@ -145,6 +145,30 @@ TEST_F(OfflineCatalogTest, TheIndexFindsWhatAScanOfTheRowsWould)
     compare(*restarted);
 }
 
+TEST_F(OfflineCatalogTest, ABigShopsRowsReadInPartsKeepTheirOrderAndTheirFailures)
+{
+    // Enough rows to be read in several parts, with names that each part shares.
+    CatalogEntries rows;
+    for (int i = 0; i < 9000; ++i) {
+        const Json row{{"id", QString::number(i)},
+                       {"product_id", QString::number(i / 3)},
+                       {"product_name", "Barang " + QString::number(i % 700)},
+                       {"barcode", "B" + QString::number(i)}};
+        rows.push_back({QString::number(i), CachedVariation{row}.fullName(), {}, dumpJson(row)});
+    }
+    await(db->upsertCatalog(store, CatalogKind::variation, rows));
+    const auto restarted = std::make_shared<OfflineCatalog>(rOffline, db);
+    for (const int i : {0, 2999, 4500, 8999})
+        EXPECT_EQ(await(restarted->byBarcode(store, "B" + QString::number(i)))->id(), QString::number(i));
+    for (const CatalogSearch& search : {CatalogSearch{"Barang 69"}, {"", {}, 20, 30}})
+        EXPECT_EQ(found(*restarted, search), scanned(search));
+
+    // The last row by name, in the last part.
+    await(db->upsertCatalog(store, CatalogKind::variation, {{"bad", "Zzz", {}, "{\"id\": "}}));
+    const auto again = std::make_shared<OfflineCatalog>(rOffline, db);
+    EXPECT_ANY_THROW(await(again->byBarcode(store, "B0")));
+}
+
 TEST_F(OfflineCatalogTest, TheParsedRowsThatPricingKeepsFollowTheCatalogue)
 {
     const auto products = [](int count, int price) {
