@@ -121,6 +121,11 @@ int realUnlink(const char* path)
     static auto* call = real<int(const char*)>("unlink");
     return call(path);
 }
+int realLinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    static auto* call = real<int(int, const char*, int, const char*, int)>("linkat");
+    return call(fromFolder, from, toFolder, to, flags);
+}
 
 std::optional<ino_t> inodeOf(const std::string& path)
 {
@@ -500,6 +505,21 @@ int renameKept(const char* from, const char* to, Rename rename)
     return code;
 }
 
+/// A second name of a file, which a cut takes back as it does a new file.
+template <class Link>
+int linkKept(const char* from, const char* to, Link link)
+{
+    const std::scoped_lock guard(model.lock);
+    const auto inode = inodeOf(from);
+    if (!inode)
+        return link();
+    model.write({.kind = Record::created, .inode = *inode, .path = to});
+    const int code = link();
+    if (code == 0)
+        model.changedNames.emplace_back();
+    return code;
+}
+
 bool watched(const char* path)
 {
     return model.recording && inFolder(model.folder, path);
@@ -724,6 +744,19 @@ __attribute__((visibility("default"))) int renameat(int fromFolder, const char* 
                                                     const char* to) noexcept
 {
     return renameat2(fromFolder, from, toFolder, to, 0);
+}
+
+__attribute__((visibility("default"))) int linkat(int fromFolder, const char* from, int toFolder, const char* to,
+                                                  int flags) noexcept
+{
+    if (!watched(toFolder, to))
+        return realLinkAt(fromFolder, from, toFolder, to, flags);
+    return linkKept(from, to, [&] { return realLinkAt(fromFolder, from, toFolder, to, flags); });
+}
+
+__attribute__((visibility("default"))) int link(const char* from, const char* to) noexcept
+{
+    return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
 }
 
 __attribute__((visibility("default"))) int fsync(int descriptor)

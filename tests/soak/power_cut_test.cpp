@@ -169,5 +169,35 @@ TEST(PowerCut, UndoesALaterPartOfTheNamesChangedSinceTheFolderWasSynced)
     EXPECT_EQ(outcomes, possible);
 }
 
+TEST(PowerCut, UndoesASecondNameAsItDoesANewFile)
+{
+    // A rename where the file system has no rename that refuses to replace: a second name, then the first one goes.
+    std::set<std::string> outcomes;
+    for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+        for (const bool syncFolder : {false, true}) {
+            const Folders folders;
+            writeFile(folders.file("offline-baru.db"), "new");
+            liveAndCut(folders, seed, [&] {
+                ::link(folders.file("offline-baru.db").c_str(), folders.file("offline.db").c_str());
+                ::unlink(folders.file("offline-baru.db").c_str());
+                if (syncFolder) {
+                    const int folder = ::open(folders.files.c_str(), O_RDONLY | O_DIRECTORY);
+                    ::fsync(folder);
+                }
+            });
+            std::string outcome;
+            for (const char* name : {"offline.db", "offline-baru.db"})
+                outcome += exists(folders.file(name)) ? std::string(name) + '=' + textOf(folders.file(name)) + ' ' : "";
+            if (syncFolder)
+                EXPECT_EQ(outcome, "offline.db=new ");
+            else
+                outcomes.insert(outcome);
+        }
+    }
+    const std::set<std::string> possible = {"offline-baru.db=new ", "offline.db=new offline-baru.db=new ",
+                                            "offline.db=new "};
+    EXPECT_EQ(outcomes, possible);
+}
+
 } // namespace
 } // namespace dg::soak

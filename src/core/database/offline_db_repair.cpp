@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "base/file_moves.h"
 #include "core/database/offline_db.h"
 
 #include <QDir>
@@ -281,14 +282,17 @@ bool fits(const QDir& folder, const QString& from, const QString& to)
     });
 }
 
-/// Renames each part that is there, and never onto one that is.
+/// Renames each part that is there, never onto one that is and never by a copy, and puts the new names on the disk
+/// before anything goes on from them.
 void move(const QDir& folder, const QString& from, const QString& to)
 {
     for (const QString& suffix : companions) {
         const QString source = folder.filePath(from + suffix);
-        if (QFile::exists(source) && !QFile::rename(source, folder.filePath(to + suffix)))
+        if (QFile::exists(source) && !moveFileNoReplace(source, folder.filePath(to + suffix)))
             throw DatabaseFailure();
     }
+    if (!syncFolder(folder.path()))
+        throw DatabaseFailure();
 }
 
 /// After its connection has closed, the parts beside the file that hold nothing of it are removed. Anything else

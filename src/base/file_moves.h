@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace dg {
+
+/// Gives a file the name `to`, where nothing has that name yet, and never by copying it: a copy made in place of a
+/// rename is not on the disk yet when its source goes, and a power cut then loses both. False, with both names as they
+/// were, where the system cannot rename it, as across two file systems, or where `to` is taken.
+bool moveFileNoReplace(const QString& from, const QString& to);
+
+/// Puts on the disk the names that were changed in `folder`: until then a power cut may take back a rename. True
+/// where the system keeps them there without this, as Windows does after a move that writes through.
+bool syncFolder(const QString& folder);
+
+} // namespace dg
