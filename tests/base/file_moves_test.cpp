@@ -6,8 +6,34 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#include <atomic>
+
+#ifdef __linux__
+#include <cerrno>
+#include <cstdio>
+#include <dlfcn.h>
 #include <sys/stat.h>
+
+namespace {
+
+/// Stands for a file system that knows no flags of a rename, as some do.
+std::atomic<bool> flagsRefused = false;
+std::atomic<int> refusals = 0;
+
+} // namespace
+
+// The program's library calls this one in place of the system's.
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept
+{
+    if (flags != 0 && flagsRefused) {
+        ++refusals;
+        errno = EINVAL;
+        return -1;
+    }
+    static auto* real =
+        reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned)>(dlsym(RTLD_NEXT, "renameat2"));
+    return real(fromFolder, from, toFolder, to, flags);
+}
 #endif
 
 namespace dg::test {
@@ -26,7 +52,33 @@ QByteArray contentsOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(FileMovesTest, RenamesAFileAndPutsTheFolderOnTheDisk)
+/// Each case with the system's rename, and where it runs on a file system that refuses the rename's flags.
+class FileMovesTest : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+#ifdef __linux__
+        flagsRefused = GetParam();
+        refusals = 0;
+#else
+        if (GetParam())
+            GTEST_SKIP() << "only Linux has a rename with flags";
+#endif
+    }
+    void TearDown() override
+    {
+#ifdef __linux__
+        flagsRefused = false;
+        if (GetParam())
+            EXPECT_GT(refusals, 0);
+#endif
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, FileMovesTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithoutFlags" : "WithFlags"; });
+
+TEST_P(FileMovesTest, RenamesAFileAndPutsTheFolderOnTheDisk)
 {
     const QTemporaryDir folder;
     write(folder.filePath("offline.db"), "sales");
@@ -37,7 +89,7 @@ TEST(FileMovesTest, RenamesAFileAndPutsTheFolderOnTheDisk)
     EXPECT_FALSE(syncFolder(folder.filePath("missing")));
 }
 
-TEST(FileMovesTest, LeavesBothNamesAsTheyWereWhereItCannotMove)
+TEST_P(FileMovesTest, LeavesBothNamesAsTheyWereWhereItCannotMove)
 {
     const QTemporaryDir folder;
     write(folder.filePath("offline-baru.db"), "new");
@@ -50,14 +102,14 @@ TEST(FileMovesTest, LeavesBothNamesAsTheyWereWhereItCannotMove)
     EXPECT_FALSE(QFile::exists(folder.filePath("other.db")));
 }
 
-#ifndef _WIN32
+#ifdef __linux__
 dev_t deviceOf(const QString& path)
 {
     struct stat status{};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_dev : 0;
 }
 
-TEST(FileMovesTest, NeverCopiesAFileToAnotherFileSystem)
+TEST_P(FileMovesTest, NeverCopiesAFileToAnotherFileSystem)
 {
     const QTemporaryDir folder;
     const QTemporaryDir memory("/dev/shm/file-moves-XXXXXX");
