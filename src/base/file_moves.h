@@ -9,8 +9,8 @@ namespace dg {
 /// were, where the system cannot rename it, as across two file systems, or where `to` is taken.
 bool moveFileNoReplace(const QString& from, const QString& to);
 
-/// Puts on the disk the names that were changed in `folder`: until then a power cut may take back a rename. True
-/// where the system keeps them there without this, as Windows does after a move that writes through.
+/// Puts on the disk the names that were changed in `folder`: until then a power cut may take back a rename. Windows
+/// has no such step for a folder, and there the move itself is asked to write through: this is then true.
 bool syncFolder(const QString& folder);
 
 } // namespace dg
