@@ -105,7 +105,7 @@ private:
 
     std::vector<QRect> places(const Children& children, int width) const override
     {
-        const int columns = std::max(1, options_.columnsFor ? options_.columnsFor(width) : options_.columns);
+        const int columns = columnsAt(children, width);
         const auto edge = [&](int column) { return column * (width + options_.gap) / columns; };
         std::vector<QRect> rects;
         for (int y = 0; rects.size() < children.size();) {
@@ -121,6 +121,26 @@ private:
             y += height + options_.gap;
         }
         return rects;
+    }
+
+    int columnsAt(const Children& children, int width) const
+    {
+        int columns = std::max(1, options_.columnsFor ? options_.columnsFor(width) : options_.columns);
+        const auto fits = [&](int count) {
+            if (children.size() % std::size_t(count) != 0)
+                return false;
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                const int column = int(i % std::size_t(count));
+                const int cell = (column + 1) * (width + options_.gap) / count - column * (width + options_.gap) / count
+                                 - options_.gap;
+                if (naturalWidth(children[i]) > cell)
+                    return false;
+            }
+            return true;
+        };
+        while (options_.whole && columns > 1 && !fits(columns))
+            --columns;
+        return columns;
     }
 
     GridOptions options_;

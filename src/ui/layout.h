@@ -39,6 +39,9 @@ struct GridOptions {
     int gap = 12;
     /// Takes the place of `columns`.
     std::function<int(int width)> columnsFor;
+    /// Fewer columns, down to one, until every child has its natural width, as larger text may ask. Only as many as
+    /// fill each line alike, so that four stand in two lines of two rather than three and one.
+    bool whole = false;
 };
 
 /// Lines of equal cells; those of one line are equally high.

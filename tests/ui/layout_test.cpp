@@ -73,6 +73,36 @@ TEST_F(LayoutTest, GridCellsAndTheWidthLimitAreExact)
     EXPECT_EQ(placeOf("right"), QRect(406, 0, 144, 20));
 }
 
+TEST_F(LayoutTest, AGridOfWholeChildrenGivesUpColumnsInEvenLines)
+{
+    show([] {
+        Children tiles;
+        for (const QString& name : {"a", "b", "c", "d"})
+            tiles.push_back(named(name, box({.width = 150, .height = 20})));
+        return column({}, {grid({.columns = 4, .gap = 10, .whole = true}, tiles),
+                           maxWidth(300, grid({.columns = 2, .gap = 8, .whole = true},
+                                              {text("Tukar Poin · 0"), text("Pakai Voucher")}))});
+    });
+
+    EXPECT_EQ(placeOf("d"), QRect(607, 0, 193, 20));
+    EXPECT_EQ(placeOf("Pakai Voucher").top(), placeOf("Tukar Poin · 0").top());
+    // Three would leave a child alone on the second line.
+    resize(500);
+    EXPECT_EQ(placeOf("c"), QRect(0, 30, 245, 20));
+    EXPECT_EQ(placeOf("d"), QRect(255, 30, 245, 20));
+    resize(250);
+    EXPECT_EQ(placeOf("d"), QRect(0, 90, 250, 20));
+
+    resize(800);
+    setTextScale(3);
+    settle();
+    EXPECT_GT(placeOf("Pakai Voucher").top(), placeOf("Tukar Poin · 0").bottom());
+    setTextScale(1);
+    settle();
+    EXPECT_EQ(placeOf("Pakai Voucher").top(), placeOf("Tukar Poin · 0").top());
+    close();
+}
+
 TEST_F(LayoutTest, APartThatIsRebuiltNeverReadsWhatIsGone)
 {
     Observable<std::optional<QString>> detail{"first"};
