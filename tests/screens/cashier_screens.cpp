@@ -108,6 +108,7 @@ TEST_F(CashierScreens, Phone)
     resize(400);
     click("2 item");
     shootAsIs("cart");
+    shootAsIsLargerText("cart");
     click("Air Mineral Tirta Embun 600 ml");
     shootAsIs("editor");
     press(Qt::Key_Escape);

@@ -25,6 +25,16 @@ void Screens::shootLargerText(const QString& state, int height)
     systemAsks(systemSettings->answer.reduceMotion, before);
 }
 
+void Screens::shootAsIsLargerText(const QString& state)
+{
+    const double before = systemSettings->answer.textScale;
+    for (const double scale : {1.25, 1.5}) {
+        systemAsks(systemSettings->answer.reduceMotion, scale);
+        shootAsIs(state + "-text" + QString::number(qRound(scale * 100)));
+    }
+    systemAsks(systemSettings->answer.reduceMotion, before);
+}
+
 void Screens::shootAsIs(const QString& state)
 {
     const QPixmap picture = window().grab();

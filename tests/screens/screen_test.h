@@ -15,6 +15,8 @@ protected:
     void shootAsIs(const QString& state = {});
     /// As `shoot`, once for each larger text size that the system may ask for, as "...-text125-...".
     void shootLargerText(const QString& state = {}, int height = 820);
+    /// As `shootAsIs`, once for each larger text size.
+    void shootAsIsLargerText(const QString& state);
 };
 
 } // namespace dg::test

@@ -357,7 +357,8 @@ QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier, bool inse
     auto* voucher = button(
         icons::confirmationNumber.outlined(), [c] { return c->voucherCode().value_or("Pakai Voucher"); },
         [c] { return c->voucherCode().has_value(); }, [c] { spawn(DCheckoutOptions::voucher(c)); }, clearVoucher);
-    return row({.gap = 8, .padding = {inset ? 12 : 0, 8}}, {expanded(points), expanded(voucher)});
+    // Larger text may not leave room for both whole side by side: then they stand one above the other.
+    return padded({inset ? 12 : 0, 8}, grid({.columns = 2, .gap = 8, .whole = true}, {points, voucher}));
 }
 
 } // namespace dg

@@ -99,7 +99,8 @@ QWidget* actionTile(Icon symbol, const QString& label, const QString& id, std::f
                  when(marked, [] { return box({.color = colors::primary, .radius = pill, .width = 8, .height = 8}); }));
     auto* glyph = box({.width = 30, .height = 26, .align = Qt::AlignCenter}, stack({icon(symbol, 22, tint), mark}));
     return pressable({.id = id, .onTap = std::move(onTap), .enabled = enabled, .name = label},
-                     BoxStyle{.radius = 10, .padding = {4, 6}},
+                     // No room at the sides: the label has the whole quarter of a narrow cart.
+                     BoxStyle{.radius = 10, .padding = {0, 6}},
                      column({.gap = 2, .align = Align::center},
                             {glyph, text(label, {.size = 12, .color = tint, .align = Qt::AlignHCenter, .fit = true})}));
 }
@@ -116,22 +117,22 @@ Task<> clearAfterAsking(std::shared_ptr<CPosCashier> cashier, QString title, QSt
 QWidget* actionTiles(const std::shared_ptr<CPosCashier>& c, const ActionWords& words)
 {
     const auto hasLines = [c] { return !c->cart().empty(); };
-    return row(
-        {.gap = 4},
-        {expanded(actionTile(
+    // Two lines of two where larger text leaves a label no room to stand whole in a quarter.
+    return grid(
+        {.columns = 4, .gap = 4, .whole = true},
+        {actionTile(
              icons::discount, "Diskon", words.prefix + ".discount", hasLines, [c] { return c->discount().has_value(); },
-             [c] { spawn(DCheckoutOptions::discount(c)); })),
-         expanded(actionTile(
+             [c] { spawn(DCheckoutOptions::discount(c)); }),
+         actionTile(
              icons::addCard, words.costs, words.prefix + ".costs", hasLines,
-             [c] { return c->additional().has_value() || c->shipping() != "0"; },
-             [c] { spawn(WOtherCosts::show(c)); })),
-         expanded(actionTile(
+             [c] { return c->additional().has_value() || c->shipping() != "0"; }, [c] { spawn(WOtherCosts::show(c)); }),
+         actionTile(
              icons::save.outlined(), "Simpan", words.prefix + ".hold",
              [c] { return c->previewIsCurrent() && !c->holdStatus->isLoading(); }, [] { return false; },
-             [c] { spawn(WDeskCart::hold(c)); })),
-         expanded(actionTile(
+             [c] { spawn(WDeskCart::hold(c)); }),
+         actionTile(
              icons::deleteOutline, words.clear, words.prefix + ".clear", hasLines, [] { return false; },
-             [c, words] { spawn(clearAfterAsking(c, words.clearTitle, words.clearConfirm)); }, words.clearColor))});
+             [c, words] { spawn(clearAfterAsking(c, words.clearTitle, words.clearConfirm)); }, words.clearColor)});
 }
 
 } // namespace dg::carts
