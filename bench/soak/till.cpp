@@ -203,11 +203,12 @@ private:
 /// What the till has done, one synced line at a time, outside its databases:
 /// "life L" at each start, "session" once signed in, "store ID" as the cashier takes another store;
 /// "cart N STORE CUSTOMER|- LINE..." once the cashier has scanned sale N, each LINE VARIATION*QUANTITY*UNIT, from the
-/// barcodes scanned; "begin N L" when it is to be paid; "tender N METHOD AMOUNT|exact" as the cashier chooses how it is
-/// paid; "sent N KEY L" as each sale request leaves; "hold N KEY" as a held order's leaves, "held N" once the cashier
-/// is told it is held and "resumed N ID M" as the order held for sale M is taken back for sale N; "notice N KEY" when
-/// the cashier is told that an earlier attempt may stand; "done N KEY OFFLINE_NO|-" once the cashier is told that the
-/// sale is complete, and "shown N TOTAL CHANGE PAID" as read from the success page.
+/// barcodes scanned; "begin N L" when it is to be paid; "tender N METHOD AMOUNT|exact [kept]" as the cashier chooses
+/// how it is paid, "kept" where the page holds to an unanswered attempt's choice; "sent N KEY L" as each sale request
+/// leaves; "hold N KEY" as a held order's leaves, "held N" once the cashier is told it is held and "resumed N ID M" as
+/// the order held for sale M is taken back for sale N; "notice N KEY" when the cashier is told that an earlier attempt
+/// may stand; "done N KEY OFFLINE_NO|-" once the cashier is told that the sale is complete, and "shown N TOTAL CHANGE
+/// PAID" as read from the success page.
 class Journal {
 public:
     explicit Journal(const QString& path)
@@ -766,8 +767,11 @@ private:
             const auto at = texts.indexOf(label);
             return at >= 0 && at + 1 < texts.size() ? digitsOf(texts[at + 1]) : QString("-");
         };
-        // Offline, the page lists the payment under its method's name.
-        const QString method = journal_.last("tender", QString::number(number)).value(2);
+        // Offline, the page lists the payment under its method's name: that of the last tender that the page took.
+        QString method;
+        for (const QStringList& tender : journal_.all("tender"))
+            if (tender.value(1) == QString::number(number) && tender.value(4) != "kept")
+                method = tender.value(2);
         const QString paid = texts.contains("Dibayar") ? after("Dibayar") : after(method);
         journal_.write(QStringList{"shown", QString::number(number), digitsOf(textOf("success.total")),
                                    digitsOf(textOf("success.change")), paid}
@@ -776,8 +780,11 @@ private:
 
     void choose(CPayment& payment, int number, bool byQris)
     {
+        // While the page keeps the way an unanswered attempt paid, the cashier's taps change nothing: the journal says
+        // so, and the check holds the sale to the tender that the attempt took.
+        const QString kept = payment.keptChoice() ? " kept" : "";
         if (byQris && shows("QRIS")) {
-            journal_.write(QString("tender %1 QRIS exact").arg(number));
+            journal_.write(QString("tender %1 QRIS exact").arg(number) + kept);
             click("QRIS");
             // The fee follows the amount, so the exact amount is asked until it stands.
             for (int round = 0; round < 5; ++round) {
@@ -788,7 +795,7 @@ private:
                 settle();
             }
         } else {
-            journal_.write(QString("tender %1 Tunai %2").arg(number).arg(tenderOf(number)));
+            journal_.write(QString("tender %1 Tunai %2").arg(number).arg(tenderOf(number)) + kept);
             click("Tunai");
             fill("pay.amount", tenderOf(number));
         }
