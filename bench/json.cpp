@@ -30,12 +30,13 @@ DG_BENCH(jsonWide)
                .arg(theirs.median(), 0, 'f', 3),
            ours.median(), 2 * theirs.median());
 
-    // In turns, so that what the machine does meanwhile falls on both sizes alike.
+    // In turns, so that what the machine does meanwhile falls on both sizes alike; and often, since a read takes some
+    // milliseconds and the median of five moved by a fifth from one run to the next.
     const QByteArray small = wideObject(20'000);
     const QByteArray big = wideObject(100'000);
     Samples smalls;
     Samples bigs;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 25; ++round) {
         smalls.take([&] { const Json json = parseJson(small); });
         bigs.take([&] { const Json json = parseJson(big); });
     }
