@@ -14,25 +14,25 @@ void Screens::shoot(const QString& state, int height)
     resize(before.width(), before.height());
 }
 
-void Screens::shootLargerText(const QString& state, int height)
+void Screens::atEachLargerText(const QString& state, const std::function<void(const QString& name)>& shootAs)
 {
     const double before = systemSettings->answer.textScale;
     for (const double scale : {1.25, 1.5}) {
         systemAsks(systemSettings->answer.reduceMotion, scale);
         const QString size = "text" + QString::number(qRound(scale * 100));
-        shoot(state.isEmpty() ? size : state + u'-' + size, height);
+        shootAs(state.isEmpty() ? size : state + u'-' + size);
     }
     systemAsks(systemSettings->answer.reduceMotion, before);
 }
 
+void Screens::shootLargerText(const QString& state, int height)
+{
+    atEachLargerText(state, [&](const QString& name) { shoot(name, height); });
+}
+
 void Screens::shootAsIsLargerText(const QString& state)
 {
-    const double before = systemSettings->answer.textScale;
-    for (const double scale : {1.25, 1.5}) {
-        systemAsks(systemSettings->answer.reduceMotion, scale);
-        shootAsIs(state + "-text" + QString::number(qRound(scale * 100)));
-    }
-    systemAsks(systemSettings->answer.reduceMotion, before);
+    atEachLargerText(state, [&](const QString& name) { shootAsIs(name); });
 }
 
 void Screens::shootAsIs(const QString& state)

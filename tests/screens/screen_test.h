@@ -2,6 +2,8 @@
 
 #include "support/app_test.h"
 
+#include <functional>
+
 namespace dg::test {
 
 /// Walks to a screen and pictures it. The pictures are kept only where DAGANGORA_SCREENS names a folder.
@@ -17,6 +19,9 @@ protected:
     void shootLargerText(const QString& state = {}, int height = 820);
     /// As `shootAsIs`, once for each larger text size.
     void shootAsIsLargerText(const QString& state);
+
+private:
+    void atEachLargerText(const QString& state, const std::function<void(const QString& name)>& shootAs);
 };
 
 } // namespace dg::test
