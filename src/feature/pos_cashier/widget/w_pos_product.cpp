@@ -65,11 +65,10 @@ QWidget* WProductCard(const ProductModel& product, std::function<int()> qty, std
     auto* count = onThePicture([&qty] {
         return when([qty] { return qty() > 0; },
                     [qty] {
-                        // Dense enough that the initial beneath does not show through the figures.
-                        return box(
-                            {.color = withOpacity(colors::primary, 0.85F), .radius = 8, .align = Qt::AlignCenter},
-                            text([qty] { return QString::number(qty()); },
-                                 {.size = 30, .weight = 800, .color = colors::white, .fit = true}));
+                        // Solid: at any lesser density the initial beneath showed through the figures.
+                        return box({.color = colors::primary, .radius = 8, .align = Qt::AlignCenter},
+                                   text([qty] { return QString::number(qty()); },
+                                        {.size = 30, .weight = 800, .color = colors::white, .fit = true}));
                     });
     });
     auto* pillMark =
