@@ -34,9 +34,11 @@ void serveProfile(Router& router);
 
 /// A sale body that holds the order rather than paying it.
 Response holdOrder(const Call& call, const QString& key);
-/// Takes a held order off the list once it has been paid.
-void settleHeldOrder(const Call& call);
-/// Every held order ever made, one a line: id, key ("-" for none), store, and how many sales paid it.
+/// Takes off the list each held order that the sale body pays: the one its "id" names, and each one that a line of
+/// it names by its "bill".
+void settleHeldOrders(Shop& shop, Store& store, const Json& body);
+/// Every held order ever made, one a line: id, key ("-" for none), store, how many sales paid it, and "open" while it
+/// is on the list, "closed" once it was paid or removed.
 QByteArray heldOrderHistory(Shop& shop);
 
 } // namespace dg::sandbox

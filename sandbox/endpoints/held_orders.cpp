@@ -13,6 +13,12 @@ struct HeldOrder {
     Sale sale;
 };
 
+/// An order as it was first held, with the number of sales that paid it.
+struct PastOrder {
+    HeldOrder order;
+    int paid = 0;
+};
+
 struct HeldOrders {
     HeldOrders(Shop&, Store&) {}
 
@@ -22,10 +28,25 @@ struct HeldOrders {
         return found == orders.end() ? nullptr : &*found;
     }
 
+    PastOrder* past(const QString& id)
+    {
+        const auto found = std::ranges::find(history, id, [](const PastOrder& one) { return one.order.id; });
+        return found == history.end() ? nullptr : &*found;
+    }
+
+    /// Paid, or removed: off the list, while its key is still known.
+    void close(const QString& id)
+    {
+        std::erase_if(orders, [&](const HeldOrder& order) { return order.id == id; });
+    }
+
+    /// The open ones.
     std::deque<HeldOrder> orders;
     int serial = 0;
-    /// Each order ever held, with the number of sales that paid it.
-    std::vector<std::pair<HeldOrder, int>> history;
+    /// Each order ever held.
+    std::vector<PastOrder> history;
+    /// The order that each key held or continued, also once it is closed: a repeat answers with it.
+    QHash<QString, QString> byKey;
 };
 
 HeldOrders& heldOf(const Call& call)
@@ -61,14 +82,17 @@ Response list(const Call& call)
     return call.page("transactions", shown, [](const HeldOrder* order) { return billJson(*order); });
 }
 
-Response detail(const Call& call)
+/// The order's own line ids, which a sale that takes it back names.
+QString lineId(const HeldOrder& order, std::size_t index)
 {
-    const HeldOrder* order = heldOf(call).find(call.id);
-    if (!order)
-        throw Refusal{404, "Pesanan tidak ditemukan."};
-    const Sale& sale = order->sale;
-    Json header{{"id", order->id},
-                {"no_ref", order->number},
+    return order.id + "-" + QString::number(index + 1);
+}
+
+Json headerJson(const HeldOrder& order)
+{
+    const Sale& sale = order.sale;
+    Json header{{"id", order.id},
+                {"no_ref", order.number},
                 {"created", namedJson(sale.cashier)},
                 {"created_date", {{"full_datetime", timeJson(sale.time)}}},
                 {"discount", amountJson(sale.discount)},
@@ -79,16 +103,21 @@ Response detail(const Call& call)
                 {"finalTotal", Number(sale.total)}};
     if (sale.customer)
         header["customer"] = {{"id", sale.customer->id}, {"name", sale.customer->name}};
+    return header;
+}
+
+Response detail(const Call& call)
+{
+    const HeldOrder* order = heldOf(call).find(call.id);
+    if (!order)
+        throw Refusal{404, "Pesanan tidak ditemukan."};
+    const Sale& sale = order->sale;
     Json items = Json::array();
     for (std::size_t k = 0; k < sale.lines.size(); ++k) {
         const SaleLine& line = sale.lines[k];
         const Variation* variation = findById(call.store().catalog.variations, line.variationId);
-        Json item{{"bill", order->id + "-" + QString::number(k + 1)},
-                  {"id", line.variationId},
-                  {"name", line.name},
-                  {"product_id", line.productId},
-                  {"qty", Number(line.qty)},
-                  {"price", Number(line.price)},
+        Json item{{"bill", lineId(*order, k)},        {"id", line.variationId},  {"name", line.name},
+                  {"product_id", line.productId},     {"qty", Number(line.qty)}, {"price", Number(line.price)},
                   {"subtotal", Number(line.subtotal)}};
         if (variation) {
             item["stock"] = stockJson(*variation);
@@ -96,7 +125,7 @@ Response detail(const Call& call)
         }
         items.push_back(std::move(item));
     }
-    return Json{{"status", true}, {"details", header}, {"items", items}};
+    return Json{{"status", true}, {"details", headerJson(*order)}, {"items", items}};
 }
 
 Response removeBill(const Call& call)
@@ -104,7 +133,7 @@ Response removeBill(const Call& call)
     auto& held = heldOf(call);
     if (!held.find(call.id))
         throw Refusal{404, "Pesanan tidak ditemukan."};
-    std::erase_if(held.orders, [&](const HeldOrder& order) { return order.id == call.id; });
+    held.close(call.id);
     return done("Pesanan berhasil dihapus.");
 }
 
@@ -144,43 +173,66 @@ Response exchangeItems(const Call& call)
 Response holdOrder(const Call& call, const QString& key)
 {
     auto& held = heldOf(call);
-    const auto same = std::ranges::find(held.orders, key, &HeldOrder::key);
-    if (!key.isEmpty() && same != held.orders.end())
-        return done("Pesanan berhasil disimpan.");
-    Sale sale = saleOf(call.store(), call.body, call.shop.now(), {call.account().id, call.account().name});
-    const QString resumed = textOf(call.body, "id");
-    if (HeldOrder* order = held.find(resumed)) {
-        order->key = key;
-        order->sale = std::move(sale);
-    } else {
-        const int serial = ++held.serial;
-        held.orders.push_back({.id = call.store().id + "-hold-" + QString::number(serial),
-                               .number = "HOLD-" + QString::number(serial).rightJustified(4, '0'),
-                               .key = key,
-                               .sale = std::move(sale)});
-        held.history.emplace_back(held.orders.back(), 0);
+    // A repeated key answers with the order it held, as that order stands now, and changes nothing.
+    const QString known = key.isEmpty() ? QString() : held.byKey.value(key);
+    const HeldOrder* order = known.isEmpty() ? nullptr : held.find(known);
+    if (!known.isEmpty() && !order)
+        order = &held.past(known)->order;
+    if (!order) {
+        Sale sale = saleOf(call.store(), call.body, call.shop.now(), {call.account().id, call.account().name});
+        HeldOrder* resumed = held.find(textOf(call.body, "id"));
+        if (resumed) {
+            resumed->key = key;
+            resumed->sale = std::move(sale);
+        } else {
+            const int serial = ++held.serial;
+            resumed =
+                &held.orders.emplace_back(HeldOrder{.id = call.store().id + "-hold-" + QString::number(serial),
+                                                    .number = "HOLD-" + QString::number(serial).rightJustified(4, '0'),
+                                                    .key = key,
+                                                    .sale = std::move(sale)});
+            held.history.push_back({.order = *resumed});
+        }
+        if (!key.isEmpty())
+            held.byKey.insert(key, resumed->id);
+        order = resumed;
     }
-    return done("Pesanan berhasil disimpan.");
+    Json answer = done("Pesanan berhasil disimpan.");
+    answer["details"] = headerJson(*order);
+    return answer;
 }
 
-void settleHeldOrder(const Call& call)
+void settleHeldOrders(Shop& shop, Store& store, const Json& body)
 {
-    const QString resumed = textOf(call.body, "id");
-    if (resumed.isEmpty())
-        return;
-    HeldOrders& held = heldOf(call);
-    for (auto& [order, paid] : held.history)
-        paid += order.id == resumed ? 1 : 0;
-    std::erase_if(held.orders, [&](const HeldOrder& order) { return order.id == resumed; });
+    HeldOrders& held = store.book<HeldOrders>(shop);
+    // The request's own "id", or a line that names a line of the order: an offline sale keeps only the latter.
+    QSet<QString> named;
+    if (const QString resumed = textOf(body, "id"); !resumed.isEmpty())
+        named.insert(resumed);
+    QSet<QString> lines;
+    for (const Json& item : objectsOf(member(body, "items")))
+        if (const QString bill = textOf(item, "bill"); !bill.isEmpty())
+            lines.insert(bill);
+    for (const HeldOrder& order : held.orders)
+        for (std::size_t k = 0; k < order.sale.lines.size(); ++k)
+            if (lines.contains(lineId(order, k)))
+                named.insert(order.id);
+    for (const QString& id : named) {
+        if (!held.find(id))
+            continue;
+        ++held.past(id)->paid;
+        held.close(id);
+    }
 }
 
 QByteArray heldOrderHistory(Shop& shop)
 {
     QByteArray lines;
     for (Store& store : shop.stores) {
-        for (const auto& [order, paid] : store.book<HeldOrders>(shop).history)
+        HeldOrders& held = store.book<HeldOrders>(shop);
+        for (const auto& [order, paid] : held.history)
             lines += (order.id + u' ' + (order.key.isEmpty() ? QString("-") : order.key) + u' ' + store.id + u' '
-                      + QString::number(paid))
+                      + QString::number(paid) + (held.find(order.id) ? " open" : " closed"))
                          .toUtf8()
                      + '\n';
     }

@@ -125,6 +125,7 @@ Json recordOffline(const Call& call, Json sent)
         conflicts.append("shift_closed");
 
     const Sale& recorded = store.record(std::move(sale));
+    settleHeldOrders(call.shop, store, sent);
     const auto isShort = [&](const SaleLine& line) {
         return findById(store.catalog.variations, line.variationId)->stock.sign() < 0;
     };

@@ -47,7 +47,7 @@ Response create(const Call& call)
         made.key = key;
         made.request = dumpJson(call.body);
         sale = &store.record(std::move(made));
-        settleHeldOrder(call);
+        settleHeldOrders(call.shop, store, call.body);
     }
     Json answer = done("Transaksi berhasil disimpan.");
     answer.update(saleDetailJson(store, *sale));

@@ -105,11 +105,44 @@ TEST_F(SoakControlsTest, TheListingsHoldEverySaleThatCameByARequestAndEveryHeldO
     post(sales, held, "mob-h");
     post(sales, held, "mob-h");
     const QString id = store.id + "-hold-1";
-    EXPECT_EQ(get("/sandbox/holds"), (id + " mob-h " + store.id + " 0\n").toUtf8());
+    EXPECT_EQ(get("/sandbox/holds"), (id + " mob-h " + store.id + " 0 open\n").toUtf8());
     Json resumed = sale();
     resumed["id"] = id;
     post(sales, resumed, "mob-r");
-    EXPECT_EQ(get("/sandbox/holds"), (id + " mob-h " + store.id + " 1\n").toUtf8());
+    EXPECT_EQ(get("/sandbox/holds"), (id + " mob-h " + store.id + " 1 closed\n").toUtf8());
+}
+
+TEST_F(SoakControlsTest, ASaleSettlesTheHeldOrdersWhoseLinesItNamesAndARepeatedHoldAnswersWithItsOrder)
+{
+    Json held = sale();
+    held["hold_transaction"] = true;
+    const auto holdAs = [&](const QString& key) { return parseJson(post(sales, held, key).body); };
+    const QString first = textOf(member(holdAs("mob-h1"), "details"), "id");
+    const QString second = textOf(member(holdAs("mob-h2"), "details"), "id");
+    const QString third = textOf(member(holdAs("mob-h3"), "details"), "id");
+    ASSERT_EQ(QSet<QString>({first, second, third}).size(), 3);
+
+    // Online by a line alone, and through the sync, which never sends the request's "id".
+    Json online = sale();
+    online["items"][0]["bill"] = first + "-1";
+    post(sales, online, "mob-s1");
+    Json offline = batch({"c1"});
+    offline["transactions"][0]["items"][0]["bill"] = second + "-1";
+    EXPECT_EQ(statuses(post(sync, offline)), QStringList({"created"}));
+    // A line of no held order, or none at all, settles nothing.
+    Json other = sale();
+    other["items"][0]["bill"] = third + "-9";
+    post(sales, other, "mob-s2");
+    post(sales, sale(), "mob-s3");
+
+    const QString prefix = " " + store.id + " ";
+    EXPECT_EQ(get("/sandbox/holds"), (first + " mob-h1" + prefix + "1 closed\n" + second + " mob-h2" + prefix
+                                      + "1 closed\n" + third + " mob-h3" + prefix + "0 open\n")
+                                         .toUtf8());
+    // Its key answers with the order it held, open or closed, and holds nothing more.
+    EXPECT_EQ(textOf(member(holdAs("mob-h1"), "details"), "id"), first);
+    EXPECT_EQ(textOf(member(holdAs("mob-h3"), "details"), "id"), third);
+    EXPECT_EQ(get("/sandbox/holds").count('\n'), 3);
 }
 
 } // namespace dg::test
