@@ -1,8 +1,12 @@
+#include "core/database/offline_db.h"
+#include "core/network/connectivity_guard.h"
+#include "core/offline/sync_worker.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "feature/pos_cashier/dialog/d_edit_cart.h"
 #include "feature/pos_cashier/pos_cashier_route.h"
 #include "feature/shared/c_main.h"
 #include "repository/r_pos/r_pos.h"
+#include "sandbox/endpoints/endpoints.h"
 #include "support/app_test.h"
 #include "ui/scroll.h"
 
@@ -247,6 +251,129 @@ TEST_F(CashierFlow, AnOrderLeftUnansweredByARestartIsHeldOnce)
     click("Lanjutkan");
     EXPECT_EQ(lastRequest("/transactions/create").headers.value("Idempotency-Key"), key);
     EXPECT_TRUE(cashier()->cart().empty());
+    EXPECT_EQ(cashier()->holdCount(), 1);
+}
+
+/// What becomes of a held order once its cart is sold: it must not stay open for another till to sell again, also
+/// where the hold's answer never came.
+class HeldOrderFlow : public CashierFlow {
+protected:
+    /// Holds the coffee, and the answer is lost: `restart` ends the till before it, otherwise it times out.
+    QString holdUnanswered(bool restart)
+    {
+        scan(coffee);
+        service.inject(Fault::hold("/transactions/create").once());
+        click("posDesk.hold");
+        click("Lanjutkan");
+        const QString key = lastRequest("/transactions/create").headers.value("Idempotency-Key").value_or("");
+        if (restart) {
+            start();
+            openCashier();
+        } else {
+            advance(31s);
+        }
+        EXPECT_EQ(cartNames(), QStringList{coffee});
+        EXPECT_EQ(openOrders(), 1);
+        return key;
+    }
+
+    void payCash()
+    {
+        press(Qt::Key_F9);
+        click("Tunai");
+        fill("pay.amount", "50000");
+        click("pay.submit");
+        EXPECT_EQ(page(), PosCashierRoute::success);
+    }
+
+    QString history() { return QString::fromUtf8(sandbox::heldOrderHistory(service.shop())); }
+    int openOrders() { return int(history().count(" open\n")); }
+
+    /// The sale names the order that the repeated hold answered with, which it pays.
+    void soldAsTheOrder(const QString& key)
+    {
+        const auto creates = service.requests("/transactions/create");
+        ASSERT_GE(creates.size(), 3u);
+        const auto& repeat = creates[creates.size() - 2];
+        EXPECT_EQ(repeat.headers.value("Idempotency-Key"), key);
+        EXPECT_TRUE(parseJson(repeat.body).value("hold_transaction", false));
+        const Json sale = parseJson(creates.back().body);
+        const QString order = store().id + "-hold-1";
+        EXPECT_EQ(asText(sale["id"]), order);
+        EXPECT_EQ(history(), order + ' ' + key + ' ' + store().id + " 1 closed\n");
+        EXPECT_EQ(cashier()->holdCount(), 0);
+    }
+
+    sandbox::Store& store() { return service.shop().stores.front(); }
+};
+
+TEST_F(HeldOrderFlow, AfterARestartItsOrderIsPaidByTheSale)
+{
+    const QString key = holdUnanswered(true);
+    payCash();
+    soldAsTheOrder(key);
+}
+
+TEST_F(HeldOrderFlow, AfterATimeOutItsOrderIsPaidByTheSale)
+{
+    const QString key = holdUnanswered(false);
+    payCash();
+    soldAsTheOrder(key);
+}
+
+TEST_F(HeldOrderFlow, SoldOfflineItsOrderIsRemovedOnceTheSaleIsAtTheService)
+{
+    const QString key = holdUnanswered(false);
+    service.inject(Fault::down());
+    payCash();
+    const auto db = find<OfflineDb>();
+    EXPECT_EQ(await(db->holdsToSettle()), 1);
+    EXPECT_EQ(openOrders(), 1);
+
+    service.recover();
+    await(find<ConnectivityGuard>()->refresh());
+    await(find<SyncWorker>()->runSync());
+    EXPECT_EQ(await(db->unsentCount()), 0);
+    EXPECT_EQ(await(db->holdsToSettle()), 0);
+    EXPECT_EQ(openOrders(), 0);
+    EXPECT_EQ(history(), store().id + "-hold-1 " + key + ' ' + store().id + " 0 closed\n");
+    // The hold went again under its own key, and the sale once.
+    EXPECT_EQ(service.requests("/transactions/sync").size(), 1u);
+}
+
+TEST_F(HeldOrderFlow, TakenBackAndSoldOfflineAnOrderIsPaidOnceTheSaleSyncs)
+{
+    scan(coffee);
+    ASSERT_TRUE(await(cashier()->saveHold()));
+    press(Qt::Key_F10);
+    click("HOLD-0001");
+    click("orderDetail.continue");
+    service.inject(Fault::down());
+    payCash();
+    EXPECT_EQ(openOrders(), 1);
+
+    service.recover();
+    await(find<ConnectivityGuard>()->refresh());
+    await(find<SyncWorker>()->runSync());
+    // The offline sale names the order by its lines alone.
+    EXPECT_FALSE(service.requests("/transactions/sync").back().json()["transactions"][0].contains("id"));
+    EXPECT_EQ(openOrders(), 0);
+    EXPECT_TRUE(history().endsWith(" 1 closed\n"));
+}
+
+TEST_F(HeldOrderFlow, HeldAgainOnceChangedItIsStillOneOrder)
+{
+    const QString key = holdUnanswered(false);
+    scan(lighter);
+    click("posDesk.hold");
+    click("Lanjutkan");
+    EXPECT_TRUE(cashier()->cart().empty());
+    // The first hold's key went again first, and the second continued its order.
+    const auto creates = service.requests("/transactions/create");
+    ASSERT_EQ(creates.size(), 3u);
+    EXPECT_EQ(creates[1].headers.value("Idempotency-Key"), key);
+    EXPECT_EQ(asText(parseJson(creates[2].body)["id"]), store().id + "-hold-1");
+    EXPECT_EQ(openOrders(), 1);
     EXPECT_EQ(cashier()->holdCount(), 1);
 }
 

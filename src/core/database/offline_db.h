@@ -10,6 +10,9 @@
 
 namespace dg {
 
+/// Before a sale's key, the key-value entry of the hold that its cart left to settle.
+constexpr const char* holdPrefix = "held_order:";
+
 struct StockLine {
     QString variationId;
     Decimal baseQty;
@@ -58,9 +61,10 @@ public:
         return guardStorage(run<Result>(std::move(step)));
     }
 
-    /// Takes the next sequence number and stores the sale with its stock lines, or does nothing at all. `build` runs
-    /// on the database's thread.
-    Task<OutboxRow> enqueue(std::function<OutboxRow(qint64 sequence)> build, std::vector<StockLine> stock);
+    /// Takes the next sequence number and stores the sale with its stock lines, and the hold that its cart leaves to
+    /// settle, or does nothing at all. `build` runs on the database's thread.
+    Task<OutboxRow> enqueue(std::function<OutboxRow(qint64 sequence)> build, std::vector<StockLine> stock,
+                            std::optional<UnsettledHold> hold = {});
     /// Newest first.
     Task<std::vector<OutboxRow>> outbox(OutboxQuery query = {});
     /// The oldest sales that wait to be sent.
@@ -73,6 +77,13 @@ public:
     Task<Quantities> unsentStock(QString storeId);
     /// Returns the number of unsent sales that changed.
     Task<int> remapCustomer(QString offlineId, QString serverId);
+
+    /// For a sale that was made online; an offline one's goes in with it.
+    Task<> keepHold(UnsettledHold hold);
+    /// Oldest first.
+    Task<std::vector<UnsettledHold>> unsettledHolds();
+    Task<int> holdsToSettle();
+    Task<> settledHold(QString clientId);
 
     Task<> addConflict(QString clientId, QString kind, QString message, QString offlineNo);
     /// The newest 200, newest first.
@@ -136,6 +147,7 @@ private:
 
     static std::optional<QString> readValue(Sql& sql, const QString& key);
     static void writeValue(Sql& sql, const QString& key, const QString& value);
+    static void writeHold(Sql& sql, const UnsettledHold& hold);
 
     std::shared_ptr<SecureDbKeyStore> keys_;
     std::optional<DatabaseFactory> factory_;

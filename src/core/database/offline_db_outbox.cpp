@@ -19,9 +19,10 @@ StockLine stockLine(const SqlRow& row)
 
 } // namespace
 
-Task<OutboxRow> OfflineDb::enqueue(std::function<OutboxRow(qint64)> build, std::vector<StockLine> stock)
+Task<OutboxRow> OfflineDb::enqueue(std::function<OutboxRow(qint64)> build, std::vector<StockLine> stock,
+                                   std::optional<UnsettledHold> hold)
 {
-    OutboxRow stored = co_await transaction([build = std::move(build), stock, now = Clock::nowMs()](Sql& sql) {
+    OutboxRow stored = co_await transaction([build = std::move(build), stock, hold, now = Clock::nowMs()](Sql& sql) {
         const qint64 sequence = std::stoll(readValue(sql, "device_seq").value_or("0").toStdString()) + 1;
         if (!deliberateFaults.sequenceApart)
             writeValue(sql, "device_seq", QString::number(sequence));
@@ -31,6 +32,8 @@ Task<OutboxRow> OfflineDb::enqueue(std::function<OutboxRow(qint64)> build, std::
             sql.execute("INSERT INTO OutboxStock(client_id, store_id, variation_id, base_qty) VALUES (?, ?, ?, ?)",
                         {row.clientId, row.storeId, line.variationId, line.baseQty.toString()});
         }
+        if (hold)
+            writeHold(sql, {.clientId = row.clientId, .storeId = row.storeId, .key = hold->key, .body = hold->body});
         if (deliberateFaults.sequenceApart) {
             sql.execute("COMMIT");
             sql.execute("BEGIN IMMEDIATE");
@@ -44,6 +47,47 @@ Task<OutboxRow> OfflineDb::enqueue(std::function<OutboxRow(qint64)> build, std::
             sums->second[line.variationId] += line.baseQty;
     }
     co_return stored;
+}
+
+void OfflineDb::writeHold(Sql& sql, const UnsettledHold& hold)
+{
+    writeValue(sql, holdPrefix + hold.clientId,
+               QString::fromUtf8(dumpJson(Json{{"store_id", hold.storeId}, {"key", hold.key}, {"body", hold.body}})));
+}
+
+Task<> OfflineDb::keepHold(UnsettledHold hold)
+{
+    return guard([=](Sql& sql) { writeHold(sql, hold); });
+}
+
+Task<std::vector<UnsettledHold>> OfflineDb::unsettledHolds()
+{
+    return guard([](Sql& sql) {
+        std::vector<UnsettledHold> holds;
+        // The key-value table has no time of its own; its row ids follow the writes.
+        for (const SqlRow& row : sql.query("SELECT key, value FROM Kv WHERE substr(key, 1, ?) = ? ORDER BY rowid",
+                                           {qint64(std::strlen(holdPrefix)), holdPrefix})) {
+            // One that cannot be read stays, and never stops the others.
+            const Json value = tryParseJson(row["value"].utf8()).value_or(Json());
+            UnsettledHold hold{.clientId = row["key"].text().mid(int(std::strlen(holdPrefix))),
+                               .storeId = ifText(member(value, "store_id")).value_or(QString()),
+                               .key = ifText(member(value, "key")).value_or(QString()),
+                               .body = member(value, "body")};
+            if (!hold.storeId.isEmpty() && !hold.key.isEmpty() && hold.body.is_object())
+                holds.push_back(std::move(hold));
+        }
+        return holds;
+    });
+}
+
+Task<int> OfflineDb::holdsToSettle()
+{
+    co_return int((co_await unsettledHolds()).size());
+}
+
+Task<> OfflineDb::settledHold(QString clientId)
+{
+    return execute("DELETE FROM Kv WHERE key = ?", {holdPrefix + clientId});
 }
 
 Task<std::vector<OutboxRow>> OfflineDb::outbox(OutboxQuery query)

@@ -39,6 +39,8 @@ struct Salvage {
     std::optional<qint64> sequence;
     std::vector<Sale> sales;
     std::vector<SqlValues> customers;
+    /// The holds that sold carts left to settle, as key and value of the key-value table.
+    std::vector<SqlValues> holds;
 };
 
 /// What went into the file that stays.
@@ -128,6 +130,12 @@ Salvage salvage(Sql& sql)
             found.sales.push_back(std::move(sale));
         });
     }
+    // A sold cart's hold whose order would stay open at the service for good.
+    tryRead([&] {
+        sql.forEach("SELECT key, value FROM Kv WHERE substr(key, 1, ?) = ?",
+                    {qint64(std::strlen(holdPrefix)), holdPrefix},
+                    [&](const SqlRow& row) { found.holds.push_back(valuesOf(row, "key, value")); });
+    });
     // Unsent sales may name a customer who exists nowhere else yet.
     tryRead([&] {
         sql.forEach(std::string("SELECT ") + catalogColumns + " FROM Catalog WHERE kind = ?",
@@ -241,6 +249,8 @@ Carried carry(Sql& sql, const Salvage& found)
     for (const SqlValues& customer : found.customers)
         sql.execute(std::string("INSERT OR IGNORE INTO Catalog(") + catalogColumns + ") VALUES (?, ?, ?, ?, ?, ?)",
                     customer);
+    for (const SqlValues& hold : found.holds)
+        sql.execute("INSERT OR IGNORE INTO Kv(key, value) VALUES (?, ?)", hold);
     return carried;
 }
 

@@ -42,4 +42,15 @@ struct OutboxRow {
     SqlValues toRow(qint64 updatedAt) const;
 };
 
+/// A hold whose answer never came, of a cart that was then sold: the order that it may have made is removed once the
+/// sale is at the service, so that no other till sells its goods again.
+struct UnsettledHold {
+    /// The sale's key.
+    QString clientId;
+    QString storeId;
+    /// The hold's.
+    QString key;
+    Json body = Json::object();
+};
+
 } // namespace dg

@@ -180,7 +180,7 @@ Task<OutboxRow> OfflineSales::save(OfflineSale sale)
         stored.receipt["no_ref"] = stored.offlineNo;
         return stored;
     };
-    co_return co_await db->enqueue(std::move(numbered), std::move(stock));
+    co_return co_await db->enqueue(std::move(numbered), std::move(stock), sale.hold);
 }
 
 } // namespace dg

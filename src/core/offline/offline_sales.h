@@ -22,6 +22,8 @@ struct OfflineSale {
     std::optional<QString> amount;
     std::optional<QString> cashier;
     std::optional<QString> customer;
+    /// A hold of the cart whose answer never came; it goes into the outbox with the sale.
+    std::optional<UnsettledHold> hold;
 };
 
 /// Selling while the service cannot be reached.

@@ -83,6 +83,7 @@ Task<int> SyncWorker::run()
             total += settled;
         if (total > 0)
             co_await afterSettling();
+        co_await settleHolds();
     } catch (const Failure& failure) {
         lastError = failure.message;
     } catch (...) {
@@ -213,6 +214,30 @@ Task<> SyncWorker::afterSettling()
         lastCatalogAt = Clock::now();
 }
 
+Task<> SyncWorker::settleHolds()
+{
+    for (const UnsettledHold& hold : co_await db_->unsettledHolds()) {
+        const auto sale = co_await db_->outboxRow(hold.clientId);
+        if (sale && OutboxStatus::isUnsent(sale->status))
+            continue;
+        // The service answers a repeated key with the order that it holds, or holds the cart now: either is removed.
+        auto order = co_await attempt(rOffline_->repeatHold(hold.storeId, hold.key, hold.body));
+        Outcome<void> failed{.error = order.error};
+        if (order && *order) {
+            auto removed = co_await attempt(rOffline_->removeHeldOrder(hold.storeId, **order));
+            // Gone already, as when a sale took it back, is settled too.
+            if (!removed.failedWith<ClientFailure>())
+                failed.error = removed.error;
+        }
+        // A refused repeat leaves nothing that could be removed; any other failure is tried again on the next run.
+        if (failed.error && !failed.failedWith<ClientFailure>()) {
+            failed.rethrowUnless<Failure>();
+            co_return;
+        }
+        co_await db_->settledHold(hold.clientId);
+    }
+}
+
 std::optional<QString> SyncWorker::catalogStore() const
 {
     return catalog && storeId ? storeId() : std::nullopt;
@@ -234,7 +259,8 @@ Task<> SyncWorker::tick(bool forceCatalog)
     if (!guard->isOnline())
         co_return;
     co_await refreshCounts();
-    if (unsent() > failed())
+    auto holds = co_await attempt(db_->holdsToSettle());
+    if (unsent() > failed() || (holds && *holds > 0))
         co_await runSync();
 
     const auto store = catalogStore();

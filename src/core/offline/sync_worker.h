@@ -67,6 +67,8 @@ private:
     Task<bool> record(OutboxRow row, std::optional<SyncItemResult> result);
     Task<> refuse(OutboxRow row, std::optional<QString> reason);
     Task<> afterSettling();
+    /// Removes the orders that holds of sold carts may have left open, once their sales are at the service.
+    Task<> settleHolds();
     /// The store whose catalogue is to be kept fresh.
     std::optional<QString> catalogStore() const;
 

@@ -20,6 +20,9 @@ public:
     virtual Task<Json> customers(QString storeId, int page, qint64 since) = 0;
     virtual Task<Json> stocks(QString storeId, qint64 since) = 0;
     virtual Task<SyncBatch> syncBatch(QString storeId, QString deviceCode, Json transactions, Json customers) = 0;
+    /// Sends a hold again under its key, and gives the id of the order that the service answers with, if it names one.
+    virtual Task<std::optional<QString>> repeatHold(QString storeId, QString key, Json body) = 0;
+    virtual Task<> removeHeldOrder(QString storeId, QString id) = 0;
 };
 
 } // namespace dg

@@ -2,6 +2,9 @@
 
 #include "base/worker.h"
 #include "core/api/api.h"
+#include "core/api/app_url.h"
+#include "repository/r_auth/model/user_model.h"
+#include "repository/r_pos/model/sale_result.h"
 
 namespace dg {
 namespace {
@@ -50,6 +53,20 @@ Task<SyncBatch> RIOffline::syncBatch(QString storeId, QString deviceCode, Json t
     // Its answer holds every stock of the store.
     return api_->reqLarge(SyncBatch::fromJson, NetworkMethod::post, "/app/pos/transactions/sync",
                           {.data = std::move(body), .headers = {{"Storeid", storeId}}});
+}
+
+Task<std::optional<QString>> RIOffline::repeatHold(QString storeId, QString key, Json body)
+{
+    const SaleResult answer =
+        co_await api_->req(SaleResult::fromJson, NetworkMethod::post, "/app/pos/transactions/create",
+                           {.data = std::move(body), .headers = {{"Idempotency-Key", key}, {"Storeid", storeId}}});
+    co_return answer.detail ? answer.detail->details.orEmpty().id.plain() : std::nullopt;
+}
+
+Task<> RIOffline::removeHeldOrder(QString storeId, QString id)
+{
+    co_await api_->req(MainStatusModel::fromJson, NetworkMethod::remove, AppPosUrl::removeBill(id),
+                       {.headers = {{"Storeid", storeId}}});
 }
 
 Task<Json> RIOffline::download(QString path, QString storeId, Json query)

@@ -14,6 +14,8 @@ public:
     Task<Json> customers(QString storeId, int page, qint64 since) override;
     Task<Json> stocks(QString storeId, qint64 since) override;
     Task<SyncBatch> syncBatch(QString storeId, QString deviceCode, Json transactions, Json customers) override;
+    Task<std::optional<QString>> repeatHold(QString storeId, QString key, Json body) override;
+    Task<> removeHeldOrder(QString storeId, QString id) override;
 
 private:
     Task<Json> download(QString path, QString storeId, Json query);

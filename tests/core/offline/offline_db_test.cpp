@@ -320,6 +320,7 @@ TEST_F(OfflineDbTest, ADamagedFileIsSetAsideAndWhatCanBeReadOfItCarriedOver)
         await(db->markResult("settled", OutboxStatus::synced));
         await(
             db->upsertCatalog(store, CatalogKind::offlineCustomer, {{.id = "bu-ani", .value = R"({"id": "bu-ani"})"}}));
+        await(db->keepHold({.clientId = "b", .storeId = store, .key = "mob-h", .body = {{"hold_transaction", true}}}));
         pad();
         const QString code = await(db->deviceCode());
         db = nullptr;
@@ -345,6 +346,10 @@ TEST_F(OfflineDbTest, ADamagedFileIsSetAsideAndWhatCanBeReadOfItCarriedOver)
             EXPECT_EQ(await(db->unsentStock(store))["v"], 3);
             EXPECT_TRUE(await(db->catalogById(store, CatalogKind::offlineCustomer, "bu-ani")));
             EXPECT_EQ(await(db->deviceCode()), code);
+            const auto holds = await(db->unsettledHolds());
+            ASSERT_EQ(holds.size(), 1u);
+            EXPECT_EQ(holds[0].clientId, "b");
+            EXPECT_EQ(holds[0].key, "mob-h");
             EXPECT_EQ(await(enqueue("c")).offlineNo, "4");
         } else {
             EXPECT_NE(await(db->deviceCode()), code);

@@ -273,11 +273,30 @@ Task<std::optional<SaleResult>> CPayment::pay()
     // Taken now: what is typed while the payment runs must not change what is sold.
     const auto kept = keptChoice();
     const Tap tap = kept ? Tap{kept->method, kept->amount} : Tap{*selected(), amount()};
-    const PricingPreviewResult price = *priced();
+    PricingPreviewResult price = *priced();
     payStatus = Status::loading();
+    if (!price.offline) {
+        auto continued = co_await continueHold(tap, price);
+        if (!continued)
+            co_return std::nullopt;
+        price = std::move(*continued);
+    }
     if (price.offline)
         co_return co_await payOffline(tap, price, false);
     co_return co_await payOnline(tap, price);
+}
+
+Task<std::optional<PricingPreviewResult>> CPayment::continueHold(Tap tap, PricingPreviewResult price)
+{
+    // Otherwise the order that the hold made stays open beside the sale, for another till to sell again.
+    if (co_await oCashier->repeatHold() != HoldRepeat::continued)
+        co_return price;
+    co_await refreshPrices(tap);
+    const auto now = pricedFor(tap.method, tap.amount);
+    if (now && now->total == price.total && !refusalFor(tap.method, tap.amount))
+        co_return now;
+    refused("Total diperbarui dari server, tekan Bayar lagi.", WSnackBarType::info);
+    co_return std::nullopt;
 }
 
 Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResult price)
@@ -292,6 +311,7 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
         co_return refused(*failed, WSnackBarType::danger);
     auto answer = co_await attempt(rPos_->createTransaction(body, key));
     if (answer) {
+        co_await keepHold(key);
         completed(tap, *answer);
         offlineRow = std::nullopt;
         SaleResult sale = std::move(*answer);
@@ -399,7 +419,21 @@ Task<OutboxRow> CPayment::storeOffline(Tap tap, PricingPreviewResult price, QStr
                                        .method = tap.method,
                                        .amount = tap.amount,
                                        .cashier = main_->user() ? main_->user()->name.plain() : std::nullopt,
-                                       .customer = customer ? customer->name.plain() : std::nullopt});
+                                       .customer = customer ? customer->name.plain() : std::nullopt,
+                                       .hold = oCashier->unansweredHold()});
+}
+
+Task<> CPayment::keepHold(QString clientId)
+{
+    auto hold = oCashier->unansweredHold();
+    const auto storeId = main_->storeId();
+    if (!hold || !offline_ || !storeId)
+        co_return;
+    hold->clientId = clientId;
+    hold->storeId = *storeId;
+    // The sale stands whatever happens here; only its order may stay open.
+    if (co_await attempt(offline_->db->keepHold(*hold)) && worker_)
+        spawn(worker_->poke());
 }
 
 Task<std::optional<OutboxRow>> CPayment::queued(QString key)

@@ -95,9 +95,14 @@ private:
     void schedule();
     Task<> refreshFeeFor(std::optional<PosPaymentModel> method, QString paid);
     Task<> refreshPrices(Tap tap);
+    /// The price to pay at once the cart continues the order that an unanswered hold of it made; nothing where the
+    /// cashier must look at a new total first.
+    Task<std::optional<PricingPreviewResult>> continueHold(Tap tap, PricingPreviewResult priced);
     Task<std::optional<SaleResult>> payOnline(Tap tap, PricingPreviewResult priced);
     Task<std::optional<SaleResult>> payOffline(Tap tap, PricingPreviewResult priced, bool confirmed);
     Task<OutboxRow> storeOffline(Tap tap, PricingPreviewResult priced, QString storeId, QString clientId);
+    /// Hands on a hold of the sold cart whose answer never came, before the cart is cleared.
+    Task<> keepHold(QString clientId);
     Task<std::optional<OutboxRow>> queued(QString key);
     std::optional<SaleResult> alreadyStored(Tap tap, OutboxRow row);
     /// Ends a payment whose sale the outbox holds.

@@ -15,6 +15,9 @@ namespace dg {
 namespace {
 
 constexpr int maxQty = 1000;
+constexpr const char* heldMaybe =
+    "Server menolak mengulang penyimpanan tadi, jadi pesanan ini mungkin sudah tersimpan. "
+    "Periksa Daftar Pesanan sebelum menyimpan lagi.";
 
 std::optional<VariationSubunitModel> defaultUnit(const ProductVariationsModel& variation)
 {
@@ -408,10 +411,11 @@ Task<> CPosCashier::keepAttempts()
 }
 
 Task<std::optional<QString>> CPosCashier::beginAttempt(Attempt which, QString key, QString cart,
-                                                       std::optional<PaymentChoice> choice)
+                                                       std::optional<PaymentChoice> choice, std::optional<QString> body)
 {
     const PendingSale before = attemptOf(which)();
-    attemptOf(which).update([&](PendingSale& pending) { pending.begin(key, cart, std::move(choice)); });
+    attemptOf(which).update(
+        [&](PendingSale& pending) { pending.begin(key, cart, std::move(choice), std::move(body)); });
     const auto written = co_await attempt(keepAttempts());
     if (written)
         co_return std::nullopt;
@@ -676,12 +680,26 @@ Task<bool> CPosCashier::saveHold()
         WSnackBar::show("Tunggu ringkasan harga dari server.", WSnackBarType::warning);
         co_return false;
     }
+    // An earlier hold of another form of this cart would lose its key to this one.
+    if (holdKey().key() && !holdKey().isDisputed() && !holdKey().isPendingFor(currentSignature())) {
+        const HoldRepeat repeated = co_await repeatHold();
+        if (repeated == HoldRepeat::unanswered || repeated == HoldRepeat::refused) {
+            WSnackBar::show(holdStatus->message(), WSnackBarType::danger);
+            co_return false;
+        }
+        if (repeated == HoldRepeat::continued)
+            co_await refreshPreview();
+        if (!previewIsCurrent() || !preview()) {
+            WSnackBar::show("Tunggu ringkasan harga dari server.", WSnackBarType::warning);
+            co_return false;
+        }
+    }
     const Json body = currentParam(true).toSaleJson(*preview());
     const QString cart = currentParam().signature();
     const QString key = keyFor(Attempt::hold, body, cart);
     holdStatus = Status::loading();
     // Kept as a sale's key is: a restart before the answer must not hold the cart twice.
-    if (const auto failed = co_await beginAttempt(Attempt::hold, key, cart)) {
+    if (const auto failed = co_await beginAttempt(Attempt::hold, key, cart, {}, QString::fromUtf8(dumpJson(body)))) {
         holdStatus = Status::error(*failed);
         WSnackBar::show(failed, WSnackBarType::danger);
         co_return false;
@@ -691,8 +709,7 @@ Task<bool> CPosCashier::saveHold()
         QString message = messageOf(answer.error);
         if (answer.failedWith<ClientFailure>() && !refused(Attempt::hold)) {
             co_await attempt(keepAttempts());
-            message = "Server menolak mengulang penyimpanan tadi, jadi pesanan ini mungkin sudah tersimpan. Periksa "
-                      "Daftar Pesanan sebelum menyimpan lagi.";
+            message = heldMaybe;
         }
         holdStatus = Status::error(message);
         WSnackBar::show(message, WSnackBarType::danger);
@@ -703,6 +720,46 @@ Task<bool> CPosCashier::saveHold()
     spawn(clearCart());
     co_await loadHoldCount();
     co_return true;
+}
+
+Task<HoldRepeat> CPosCashier::repeatHold()
+{
+    const PendingSale hold = holdKey();
+    if (!hold.key() || !hold.body() || hold.isDisputed() || isHolding() || pendingSale().key())
+        co_return HoldRepeat::none;
+    const Status before = holdStatus();
+    holdStatus = Status::loading();
+    holdKey_.update([](PendingSale& pending) { pending.repeating(); });
+    auto answer = co_await attempt(rPos->createTransaction(parseJson(hold.body()->toUtf8()), *hold.key()));
+    if (!answer) {
+        const bool refusal = answer.failedWith<ClientFailure>().has_value();
+        // A repeat that is refused may have been refused for the first try that stands: the key stays.
+        if (refusal)
+            refused(Attempt::hold);
+        co_await attempt(keepAttempts());
+        holdStatus = Status::error(refusal ? QString(heldMaybe) : messageOf(answer.error));
+        co_return refusal ? HoldRepeat::refused : HoldRepeat::unanswered;
+    }
+    holdStatus = before;
+    // The cart may have been cleared meanwhile, and its attempt with it.
+    if (holdKey().key() != hold.key())
+        co_return HoldRepeat::none;
+    forget(Attempt::hold);
+    // An answer that names no order leaves nothing to continue.
+    const auto order = answer->detail ? answer->detail->details.orEmpty().id.plain() : std::nullopt;
+    if (order && !order->isEmpty())
+        parentBillId = order;
+    // The bill asks for no price by itself: the cart is priced and saved again, as the order's continuation.
+    onCheckoutChanged();
+    co_return order && !order->isEmpty() ? HoldRepeat::continued : HoldRepeat::none;
+}
+
+std::optional<UnsettledHold> CPosCashier::unansweredHold() const
+{
+    const PendingSale& hold = holdKey();
+    if (!hold.key() || !hold.body())
+        return std::nullopt;
+    return UnsettledHold{.key = *hold.key(), .body = parseJson(hold.body()->toUtf8())};
 }
 
 Task<bool> CPosCashier::restoreBill(BillDetailResponseModel detail, bool replace)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
+#include "core/database/outbox_row.h"
 #include "feature/pos_cashier/controller/c_pos_catalogue.h"
 #include "feature/pos_cashier/controller/checkout_key.h"
 #include "feature/pos_cashier/controller/saved_cart.h"
@@ -15,6 +16,18 @@ class PricingPreview;
 enum class ProductTapResult { added, rejected, chooseVariation };
 
 enum class PosDeskSection { pos, orders, summary };
+
+/// How a hold whose answer never came was repeated.
+enum class HoldRepeat {
+    /// There was none to repeat, or it must wait until the sale under way has its outcome.
+    none,
+    /// The service holds the order, and the cart continues it.
+    continued,
+    /// No answer again; the key stays.
+    unanswered,
+    /// The service refused the repeat, so the first try may stand.
+    refused,
+};
 
 /// Each one left empty is the registered service, or the usual behaviour.
 struct CPosCashierOptions {
@@ -110,6 +123,13 @@ public:
 
     // Held orders and the end of a sale.
     Task<bool> saveHold();
+    /// Repeats a hold of this cart whose answer never came, under its key and with what it sent, so that the order
+    /// that the service may have made is continued by the next hold or sale rather than left open beside it. Waits
+    /// while a sale of the cart has no outcome, since its retry must send what it sent.
+    Task<HoldRepeat> repeatHold();
+    /// A hold of this cart whose answer never came, with its key and what it sent; the client id is left empty. A cart
+    /// sold with it hands it on, so that its order is removed once the sale is at the service.
+    std::optional<UnsettledHold> unansweredHold() const;
     Task<bool> restoreBill(BillDetailResponseModel detail, bool replace = false);
     /// Ends once the saved cart is deleted as well.
     Task<> clearCart();
@@ -120,7 +140,8 @@ public:
     /// Marks an attempt to pay or hold the cart under `key`, and writes it with the cart before its request may
     /// leave. Gives the storage failure's text where it could not be written; the attempt is then not made.
     Task<std::optional<QString>> beginAttempt(Attempt which, QString key, QString cart,
-                                              std::optional<PaymentChoice> choice = {});
+                                              std::optional<PaymentChoice> choice = {},
+                                              std::optional<QString> body = {});
     /// The key for sending the cart `cart` with `body`; see `PendingSale::keyFor`.
     QString keyFor(Attempt which, const Json& body, const QString& cart);
     /// The service refused the attempt; see `PendingSale::refused`. Gives whether it was forgotten.

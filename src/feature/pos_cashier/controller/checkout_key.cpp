@@ -44,11 +44,14 @@ void PendingSale::follow(const QString& before, const QString& after)
         pendingCart_ = after;
 }
 
-void PendingSale::begin(const QString& key, const QString& cart, std::optional<PaymentChoice> paidWith)
+void PendingSale::begin(const QString& key, const QString& cart, std::optional<PaymentChoice> paidWith,
+                        std::optional<QString> body)
 {
     repeat_ = pendingKey_ == key;
     if (!repeat_ || !choice_)
         choice_ = std::move(paidWith);
+    if (!repeat_ || !body_)
+        body_ = std::move(body);
     pendingKey_ = key;
     pendingCart_ = cart;
 }
@@ -62,6 +65,7 @@ bool PendingSale::refused()
     pendingKey_.reset();
     pendingCart_.reset();
     choice_.reset();
+    body_.reset();
     disputed_ = false;
     return true;
 }
@@ -72,6 +76,7 @@ void PendingSale::reset()
     pendingKey_.reset();
     pendingCart_.reset();
     choice_.reset();
+    body_.reset();
     disputed_ = false;
     repeat_ = false;
 }
@@ -85,6 +90,8 @@ std::optional<SavedAttempt> PendingSale::saved() const
         saved.choice = SavedChoice{.method = choice_->method, .amount = choice_->amount};
     if (disputed_)
         saved.disputed = true;
+    if (body_)
+        saved.body = *body_;
     return saved;
 }
 
@@ -97,8 +104,16 @@ void PendingSale::restore(const std::optional<SavedAttempt>& saved, const QStrin
     // A choice that cannot be read must not cost the key: the retry then pays with what is chosen anew.
     if (const auto kept = flat(saved->choice); kept && kept->method && kept->amount)
         paidWith = PaymentChoice{.method = *kept->method, .amount = *kept->amount};
+    // A body that cannot be read only costs the repeat of a hold; the key stays.
+    std::optional<QString> body = saved->body.plain();
+    try {
+        if (body && !parseJson(body->toUtf8()).is_object())
+            body.reset();
+    } catch (const JsonError&) {
+        body.reset();
+    }
     pendingKey_.reset();
-    begin(*saved->key, cart, std::move(paidWith));
+    begin(*saved->key, cart, std::move(paidWith), std::move(body));
     disputed_ = flat(saved->disputed).value_or(false);
 }
 

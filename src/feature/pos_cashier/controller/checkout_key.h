@@ -45,6 +45,8 @@ public:
     const std::optional<QString>& key() const { return pendingKey_; }
     /// What that attempt paid with. A retry pays the same, since the service may answer it with the first try's sale.
     const std::optional<PaymentChoice>& paidWith() const { return choice_; }
+    /// What that attempt sent, encoded, where it was kept.
+    const std::optional<QString>& body() const { return body_; }
     /// The service refused to repeat the attempt, so its first try may stand. Only `reset` lets the cart be sent anew.
     bool isDisputed() const { return disputed_; }
 
@@ -53,8 +55,11 @@ public:
     QString keyFor(const Json& body, const QString& cart);
     /// Whether an attempt without an outcome is kept for the cart `cart`.
     bool isPendingFor(const QString& cart) const;
-    /// Marks an attempt that is about to leave, before its outcome can be known.
-    void begin(const QString& key, const QString& cart, std::optional<PaymentChoice> paidWith = {});
+    /// Marks an attempt that is about to leave, before its outcome can be known. `body` keeps what it sends.
+    void begin(const QString& key, const QString& cart, std::optional<PaymentChoice> paidWith = {},
+               std::optional<QString> body = {});
+    /// The attempt is being repeated as it was, so that a refusal may be for its first try.
+    void repeating() { repeat_ = pendingKey_.has_value(); }
     /// The cart of the attempt, unchanged but for a member that was filled in, has the signature `after` now.
     void follow(const QString& before, const QString& after);
     /// The service has refused the attempt. A first try recorded nothing, and is forgotten. A repeat may have been
@@ -75,6 +80,7 @@ private:
     /// The cart's signature when the attempt began.
     std::optional<QString> pendingCart_;
     std::optional<PaymentChoice> choice_;
+    std::optional<QString> body_;
     bool disputed_ = false;
     /// The attempt under way repeats one that may have reached the service.
     bool repeat_ = false;

@@ -25,6 +25,8 @@ struct SavedAttempt {
     Field<"choice", IfReadable<SavedChoice>> choice;
     /// Written only when true.
     Field<"disputed", IfReadable<bool>> disputed;
+    /// What a hold sent, encoded: its repeat must send the same, whatever the cart became since.
+    Field<"body", QString> body;
     DG_RECORD(SavedAttempt);
 };
 
