@@ -326,6 +326,8 @@ TEST_F(HeldOrderFlow, SoldOfflineItsOrderIsRemovedOnceTheSaleIsAtTheService)
     const QString key = holdUnanswered(false);
     service.inject(Fault::down());
     payCash();
+    // The repeat found the service gone, so the sale went straight into the outbox.
+    EXPECT_EQ(service.requests("/transactions/create").size(), 2u);
     const auto db = find<OfflineDb>();
     EXPECT_EQ(await(db->holdsToSettle()), 1);
     EXPECT_EQ(openOrders(), 1);

@@ -273,30 +273,29 @@ Task<std::optional<SaleResult>> CPayment::pay()
     // Taken now: what is typed while the payment runs must not change what is sold.
     const auto kept = keptChoice();
     const Tap tap = kept ? Tap{kept->method, kept->amount} : Tap{*selected(), amount()};
-    PricingPreviewResult price = *priced();
+    const PricingPreviewResult price = *priced();
     payStatus = Status::loading();
-    if (!price.offline) {
-        auto continued = co_await continueHold(tap, price);
-        if (!continued)
-            co_return std::nullopt;
-        price = std::move(*continued);
-    }
     if (price.offline)
         co_return co_await payOffline(tap, price, false);
-    co_return co_await payOnline(tap, price);
+    co_return co_await continueHold(tap, price);
 }
 
-Task<std::optional<PricingPreviewResult>> CPayment::continueHold(Tap tap, PricingPreviewResult price)
+Task<std::optional<SaleResult>> CPayment::continueHold(Tap tap, PricingPreviewResult price)
 {
     // Otherwise the order that the hold made stays open beside the sale, for another till to sell again.
-    if (co_await oCashier->repeatHold() != HoldRepeat::continued)
-        co_return price;
-    co_await refreshPrices(tap);
-    const auto now = pricedFor(tap.method, tap.amount);
-    if (now && now->total == price.total && !refusalFor(tap.method, tap.amount))
-        co_return now;
-    refused("Total diperbarui dari server, tekan Bayar lagi.", WSnackBarType::info);
-    co_return std::nullopt;
+    auto repeated = co_await attempt(oCashier->repeatHold());
+    if (!repeated) {
+        // Nothing of the sale has left yet.
+        if (offline_ && isServerUnreachable(repeated.error))
+            co_return co_await fallBackOffline(tap, price, repeated.error);
+    } else if (*repeated == HoldRepeat::continued) {
+        co_await refreshPrices(tap);
+        const auto now = pricedFor(tap.method, tap.amount);
+        if (!now || now->offline || now->total != price.total || refusalFor(tap.method, tap.amount))
+            co_return refused("Total diperbarui dari server, tekan Bayar lagi.", WSnackBarType::info);
+        price = *now;
+    }
+    co_return co_await payOnline(tap, price);
 }
 
 Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResult price)
@@ -335,23 +334,27 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
     }
 
     // Otherwise the service may have recorded it: an offline sale carries the same key.
-    if (offline_ && isServerUnreachable(answer.error)) {
-        if (guard_)
-            co_await reportUnreachable(guard_, answer.error);
-        co_await refreshPrices(tap);
-        const auto offlinePrice = pricedFor(tap.method, tap.amount);
-        // As texts: a total that the service writes otherwise is one more look for the cashier, never a guess.
-        if (offlinePrice && offlinePrice->offline && offlinePrice->total == price.total
-            && !refusalFor(tap.method, tap.amount))
-            co_return co_await payOffline(tap, *offlinePrice, true);
-        const QString message = offlinePrice && offlinePrice->offline
-                                    ? "Server tidak bisa dijangkau. Total offline "
-                                          + Formatter::currency(offlinePrice->total)
-                                          + ". Periksa nominal, lalu tekan Bayar lagi untuk menyimpan offline."
-                                    : messageOf(answer.error);
-        co_return refused(message, WSnackBarType::warning);
-    }
+    if (offline_ && isServerUnreachable(answer.error))
+        co_return co_await fallBackOffline(tap, price, answer.error);
     co_return refused(messageOf(answer.error), WSnackBarType::danger);
+}
+
+Task<std::optional<SaleResult>> CPayment::fallBackOffline(Tap tap, PricingPreviewResult price, std::exception_ptr error)
+{
+    if (guard_)
+        co_await reportUnreachable(guard_, error);
+    co_await refreshPrices(tap);
+    const auto offlinePrice = pricedFor(tap.method, tap.amount);
+    // As texts: a total that the service writes otherwise is one more look for the cashier, never a guess.
+    if (offlinePrice && offlinePrice->offline && offlinePrice->total == price.total
+        && !refusalFor(tap.method, tap.amount))
+        co_return co_await payOffline(tap, *offlinePrice, true);
+    const QString message = offlinePrice && offlinePrice->offline
+                                ? "Server tidak bisa dijangkau. Total offline "
+                                      + Formatter::currency(offlinePrice->total)
+                                      + ". Periksa nominal, lalu tekan Bayar lagi untuk menyimpan offline."
+                                : messageOf(error);
+    co_return refused(message, WSnackBarType::warning);
 }
 
 Task<> CPayment::refreshPrices(Tap tap)

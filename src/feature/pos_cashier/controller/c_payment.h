@@ -95,10 +95,12 @@ private:
     void schedule();
     Task<> refreshFeeFor(std::optional<PosPaymentModel> method, QString paid);
     Task<> refreshPrices(Tap tap);
-    /// The price to pay at once the cart continues the order that an unanswered hold of it made; nothing where the
-    /// cashier must look at a new total first.
-    Task<std::optional<PricingPreviewResult>> continueHold(Tap tap, PricingPreviewResult priced);
+    /// Pays a cart that continues the order which an unanswered hold of it made, once that hold is answered.
+    Task<std::optional<SaleResult>> continueHold(Tap tap, PricingPreviewResult priced);
     Task<std::optional<SaleResult>> payOnline(Tap tap, PricingPreviewResult priced);
+    /// After a request that found the service unreachable: stores the sale offline where the local engine's total is
+    /// the one that the cashier saw.
+    Task<std::optional<SaleResult>> fallBackOffline(Tap tap, PricingPreviewResult priced, std::exception_ptr error);
     Task<std::optional<SaleResult>> payOffline(Tap tap, PricingPreviewResult priced, bool confirmed);
     Task<OutboxRow> storeOffline(Tap tap, PricingPreviewResult priced, QString storeId, QString clientId);
     /// Hands on a hold of the sold cart whose answer never came, before the cart is cleared.

@@ -682,12 +682,12 @@ Task<bool> CPosCashier::saveHold()
     }
     // An earlier hold of another form of this cart would lose its key to this one.
     if (holdKey().key() && !holdKey().isDisputed() && !holdKey().isPendingFor(currentSignature())) {
-        const HoldRepeat repeated = co_await repeatHold();
-        if (repeated == HoldRepeat::unanswered || repeated == HoldRepeat::refused) {
+        auto repeated = co_await attempt(repeatHold());
+        if (!repeated || *repeated == HoldRepeat::refused) {
             WSnackBar::show(holdStatus->message(), WSnackBarType::danger);
             co_return false;
         }
-        if (repeated == HoldRepeat::continued)
+        if (*repeated == HoldRepeat::continued)
             co_await refreshPreview();
         if (!previewIsCurrent() || !preview()) {
             WSnackBar::show("Tunggu ringkasan harga dari server.", WSnackBarType::warning);
@@ -738,7 +738,9 @@ Task<HoldRepeat> CPosCashier::repeatHold()
             refused(Attempt::hold);
         co_await attempt(keepAttempts());
         holdStatus = Status::error(refusal ? QString(heldMaybe) : messageOf(answer.error));
-        co_return refusal ? HoldRepeat::refused : HoldRepeat::unanswered;
+        if (!refusal)
+            std::rethrow_exception(answer.error);
+        co_return HoldRepeat::refused;
     }
     holdStatus = before;
     // The cart may have been cleared meanwhile, and its attempt with it.

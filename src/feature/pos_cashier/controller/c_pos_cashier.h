@@ -17,14 +17,13 @@ enum class ProductTapResult { added, rejected, chooseVariation };
 
 enum class PosDeskSection { pos, orders, summary };
 
-/// How a hold whose answer never came was repeated.
+/// How a hold whose answer never came was repeated. Where no answer comes again, the key stays and the failure is
+/// thrown.
 enum class HoldRepeat {
     /// There was none to repeat, or it must wait until the sale under way has its outcome.
     none,
     /// The service holds the order, and the cart continues it.
     continued,
-    /// No answer again; the key stays.
-    unanswered,
     /// The service refused the repeat, so the first try may stand.
     refused,
 };
