@@ -271,6 +271,8 @@ protected:
             openCashier();
         } else {
             advance(31s);
+            // Its answer goes to a till that stopped waiting.
+            service.release();
         }
         EXPECT_EQ(cartNames(), QStringList{coffee});
         EXPECT_EQ(openOrders(), 1);
@@ -341,6 +343,33 @@ TEST_F(HeldOrderFlow, SoldOfflineItsOrderIsRemovedOnceTheSaleIsAtTheService)
     EXPECT_EQ(history(), store().id + "-hold-1 " + key + ' ' + store().id + " 0 closed\n");
     // The hold went again under its own key, and the sale once.
     EXPECT_EQ(service.requests("/transactions/sync").size(), 1u);
+}
+
+TEST_F(HeldOrderFlow, SoldWhileItsSaleHadNoAnswerItsOrderIsRemovedAfterTheSale)
+{
+    const QString key = holdUnanswered(false);
+    // The repeat's answer cannot be read, and the sale's never comes: the till is gone before it. The fault given last
+    // comes first.
+    service.inject(Fault::hold("/transactions/create").once());
+    service.inject(Fault::answer("/transactions/create", R"({"message": 5})"_js).once());
+    press(Qt::Key_F9);
+    click("Tunai");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    start();
+    openCashier();
+
+    // The sale's retry must send what it sent, so the cart does not continue the order; the order goes once it is sold.
+    press(Qt::Key_F9);
+    click("pay.submit");
+    EXPECT_EQ(page(), PosCashierRoute::success);
+    await(find<SyncWorker>()->runSync());
+    EXPECT_EQ(await(find<OfflineDb>()->holdsToSettle()), 0);
+    EXPECT_EQ(history(), store().id + "-hold-1 " + key + ' ' + store().id + " 0 closed\n");
+    const auto sales = service.requests("/transactions/create");
+    ASSERT_EQ(sales.size(), 5u);
+    EXPECT_EQ(sales[3].body, sales[2].body);
+    EXPECT_EQ(sales[4].headers.value("Idempotency-Key"), key);
 }
 
 TEST_F(HeldOrderFlow, TakenBackAndSoldOfflineAnOrderIsPaidOnceTheSaleSyncs)
