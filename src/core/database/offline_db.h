@@ -11,7 +11,7 @@
 namespace dg {
 
 /// Before a sale's key, the key-value entry of the hold that its cart left to settle.
-constexpr const char* holdPrefix = "held_order:";
+inline const QString holdPrefix = QStringLiteral("held_order:");
 
 struct StockLine {
     QString variationId;

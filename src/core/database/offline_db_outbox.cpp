@@ -66,10 +66,10 @@ Task<std::vector<UnsettledHold>> OfflineDb::unsettledHolds()
         std::vector<UnsettledHold> holds;
         // The key-value table has no time of its own; its row ids follow the writes.
         for (const SqlRow& row : sql.query("SELECT key, value FROM Kv WHERE substr(key, 1, ?) = ? ORDER BY rowid",
-                                           {qint64(std::strlen(holdPrefix)), holdPrefix})) {
+                                           {qint64(holdPrefix.size()), holdPrefix})) {
             // One that cannot be read stays, and never stops the others.
             const Json value = tryParseJson(row["value"].utf8()).value_or(Json());
-            UnsettledHold hold{.clientId = row["key"].text().mid(int(std::strlen(holdPrefix))),
+            UnsettledHold hold{.clientId = row["key"].text().mid(int(holdPrefix.size())),
                                .storeId = ifText(member(value, "store_id")).value_or(QString()),
                                .key = ifText(member(value, "key")).value_or(QString()),
                                .body = member(value, "body")};

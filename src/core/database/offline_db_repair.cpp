@@ -132,8 +132,7 @@ Salvage salvage(Sql& sql)
     }
     // A sold cart's hold whose order would stay open at the service for good.
     tryRead([&] {
-        sql.forEach("SELECT key, value FROM Kv WHERE substr(key, 1, ?) = ?",
-                    {qint64(std::strlen(holdPrefix)), holdPrefix},
+        sql.forEach("SELECT key, value FROM Kv WHERE substr(key, 1, ?) = ?", {qint64(holdPrefix.size()), holdPrefix},
                     [&](const SqlRow& row) { found.holds.push_back(valuesOf(row, "key, value")); });
     });
     // Unsent sales may name a customer who exists nowhere else yet.
