@@ -30,18 +30,36 @@ DG_BENCH(jsonWide)
                .arg(theirs.median(), 0, 'f', 3),
            ours.median(), 2 * theirs.median());
 
-    // In turns, so that what the machine does meanwhile falls on both sizes alike; and often, since a read takes some
-    // milliseconds and the median of five moved by a fifth from one run to the next.
-    const QByteArray small = wideObject(20'000);
-    const QByteArray big = wideObject(100'000);
-    Samples smalls;
-    Samples bigs;
-    for (int round = 0; round < 25; ++round) {
-        smalls.take([&] { const Json json = parseJson(small); });
-        bigs.take([&] { const Json json = parseJson(big); });
+    // In turns, so that what the machine does meanwhile falls on every size alike; and often, since a read takes some
+    // milliseconds and the median of five moved by a fifth from one run to the next. A turn reads as many keys at each
+    // size: other work cuts into a long read more often than into a short one, so that on a busy machine the median of
+    // short reads stayed clear of what the long ones met.
+    const std::vector<int> sizes{20'000, 50'000, 100'000};
+    std::vector<QByteArray> texts;
+    std::vector<int> keysRead;
+    for (const int keys : sizes) {
+        texts.push_back(wideObject(keys));
+        keysRead.push_back(sizes.back() / keys * keys);
     }
-    report(QString("reading an object of 100,000 keys, against 5 times 20,000 (%1)").arg(smalls.median(), 0, 'f', 3),
-           bigs.median(), 5 * smalls.median());
+    std::vector<Samples> turns(sizes.size());
+    for (int round = 0; round < 25; ++round) {
+        for (std::size_t at = 0; at < sizes.size(); ++at) {
+            turns[at].take([&] {
+                for (int read = 0; read < keysRead[at] / sizes[at]; ++read)
+                    const Json json = parseJson(texts[at]);
+            });
+        }
+    }
+    std::vector<double> medians;
+    QStringList shown;
+    for (const Samples& at : turns) {
+        medians.push_back(at.median());
+        shown.push_back(QString::number(medians.back(), 'g', 4));
+    }
+    report(QString("reading 100,000 keys as objects of 20,000 to 100,000, per key, growth against %1 (%2 ms)")
+               .arg(linearGrowth, 0, 'f', 2)
+               .arg(shown.join(", ")),
+           growthPerUnit(keysRead, medians), linearGrowth, "");
 }
 
 } // namespace dg::bench

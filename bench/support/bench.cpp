@@ -58,6 +58,11 @@ void report(const QString& figure, double value, double limit, const char* unit)
     std::fflush(stdout);
 }
 
+double growthPerUnit(const std::vector<int>& sizes, const std::vector<double>& costs)
+{
+    return costs.back() / sizes.back() / (costs.front() / sizes.front());
+}
+
 double residentMemory()
 {
     QFile status("/proc/self/status");

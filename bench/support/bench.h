@@ -30,6 +30,15 @@ T finish(const Task<T>& task)
     return task.result();
 }
 
+/// The most that one unit's cost may grow from the smallest size of a growth row to the largest, five times as large.
+/// Over that span a cost of n log n grows by log(100,000) / log(20,000), 1.16 times a unit, and a quadratic one 5
+/// times; the linear costs here grew by 0.87 to 1.01 times, each size's median taken in turns on a busy machine. So a
+/// linear cost has a tenth to spare, and one of n log n misses by a twentieth.
+constexpr double linearGrowth = 1.10;
+
+/// How many times as much one unit costs at the last size as at the first: 1 for a linear cost without a fixed part.
+double growthPerUnit(const std::vector<int>& sizes, const std::vector<double>& costs);
+
 /// In megabytes, where the system tells; 0 elsewhere.
 double residentMemory();
 
