@@ -135,7 +135,7 @@ struct Figures {
     double memory = 0;
 };
 
-/// A till at one size, beside the other: the two take their turns, so that both meet the same machine. One size after
+/// A till at one size, beside the others: they take their turns, so that all meet the same machine. One size after
 /// the other, a slower minute of the machine fell on one of them alone.
 struct Sized {
     explicit Sized(int variations) : shop{.variations = variations, .unsentSales = 0}, downloads(shop)
@@ -168,18 +168,21 @@ struct Sized {
 };
 
 /// The figures of each size, taken in turns.
-std::pair<Figures, Figures> figuresAt(int smallVariations, int bigVariations)
+std::vector<Figures> figuresAt(const std::vector<int>& sizes)
 {
-    Sized small(smallVariations);
-    Sized big(bigVariations);
-    // The median of five: a single full refresh of the big shop moved by a fifth from one run to the next.
-    for (int round = 1; round < 5; ++round) {
-        small.refresh();
-        big.refresh();
+    std::vector<std::unique_ptr<Sized>> all;
+    all.reserve(sizes.size());
+    for (const int variations : sizes)
+        all.push_back(std::make_unique<Sized>(variations));
+    // The median of seven: a single full refresh of the big shop moved by a fifth from one run to the next, and the
+    // growth of the median of five by 0.87 to 1.01 in four runs.
+    for (int round = 1; round < 7; ++round) {
+        for (const auto& sized : all)
+            sized->refresh();
     }
     const QStringList names{"", "k", "kopi", "LERENG ASRI 12", "besar", "m_nyak", "tidak ada"};
     for (int i = 0; i < 2000; ++i) {
-        for (Sized* sized : {&small, &big}) {
+        for (const auto& sized : all) {
             const OfflineTill& till = *sized->till;
             sized->lookups.take([&] { finish(till.pos->scanBarcode(sized->shop.barcode(i * 7919))).detail.value(); });
             if (i % 2 == 0)
@@ -187,12 +190,14 @@ std::pair<Figures, Figures> figuresAt(int smallVariations, int bigVariations)
                     [&] { finish(till.pos->getProducts({.name = names[i % names.size()], .page = 1 + i % 10})); });
         }
     }
-    for (Sized* sized : {&small, &big}) {
+    std::vector<Figures> figures;
+    for (const auto& sized : all) {
         sized->figures.refresh = sized->refreshes.median();
         sized->figures.lookup = sized->lookups.percentile(99);
         sized->figures.search = sized->searches.percentile(99);
+        figures.push_back(sized->figures);
     }
-    return {small.figures, big.figures};
+    return figures;
 }
 
 void measureQuotes(const BigShop& shop, const OfflineTill& till)
@@ -270,14 +275,31 @@ DG_BENCH(offlineSelling)
 
 DG_BENCH(offlineGrowth)
 {
-    const auto [small, big] = figuresAt(20'000, 100'000);
-    // Five times the shop may take five times as long, and no more.
-    for (const auto& [name, figure, unit] : {std::tuple("barcode lookup", &Figures::lookup, "ms"),
-                                             {"product page or search", &Figures::search, "ms"},
-                                             {"full refresh", &Figures::refresh, "ms"},
-                                             {"memory of the catalogue", &Figures::memory, "MB"}})
-        report(QString("%1 on 100,000 variations, against 5 times 20,000 (%2)").arg(name).arg(small.*figure, 0, 'f', 3),
-               big.*figure, 5 * small.*figure, unit);
+    // The first shop is for the part that does not grow: the customers, the rules and the till's own, which were a
+    // tenth of the refresh and a fifth of the memory at 20,000 variations and would hide a faster growth of the rest.
+    // A lookup and a search are taken whole: a lookup's work does not grow with the shop, so a difference would be
+    // noise, and a search's grows more slowly than the shop.
+    const std::vector<int> sizes{200, 20'000, 50'000, 100'000};
+    const std::vector<Figures> figures = figuresAt(sizes);
+    for (const auto& [name, figure, unit, hasFixedPart] : {std::tuple("barcode lookup", &Figures::lookup, "ms", false),
+                                                           {"product page or search", &Figures::search, "ms", false},
+                                                           {"full refresh", &Figures::refresh, "ms", true},
+                                                           {"memory of the catalogue", &Figures::memory, "MB", true}}) {
+        const double fixed = hasFixedPart ? figures.front().*figure : 0;
+        std::vector<int> grown;
+        std::vector<double> costs;
+        QStringList shown;
+        for (std::size_t at = 1; at < sizes.size(); ++at) {
+            grown.push_back(sizes[at] - (hasFixedPart ? sizes.front() : 0));
+            costs.push_back(figures[at].*figure - fixed);
+            shown.push_back(QString::number(figures[at].*figure, 'g', 4));
+        }
+        report(QString("%1, 20,000 to 100,000 variations, per variation%2, growth against %3 (%4%5 %6)")
+                   .arg(name, hasFixedPart ? " beyond 200" : "")
+                   .arg(linearGrowth, 0, 'f', 2)
+                   .arg(hasFixedPart ? QString::number(fixed, 'g', 4) + " at 200; " : "", shown.join(", "), unit),
+               growthPerUnit(grown, costs), linearGrowth, "");
+    }
 }
 
 DG_BENCH(offlineRefresh)
