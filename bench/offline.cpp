@@ -127,7 +127,8 @@ void measureSearches(const OfflineTill& till)
 }
 
 /// What the till's work at one size is: lookup and search (99th percentiles), a full refresh, and the memory that
-/// the catalogue takes.
+/// the catalogue takes. That is the heap's blocks in use: the resident pages moved by a tenth from one run to the next
+/// with where the freed blocks lay, and the first till of a process took 5 MB more of them.
 struct Figures {
     double lookup = 0;
     double search = 0;
@@ -141,11 +142,11 @@ struct Sized {
     explicit Sized(int variations) : shop{.variations = variations, .unsentSales = 0}, downloads(shop)
     {
         finish(releaseFreeMemory());
-        const double before = residentMemory();
+        const double before = heapInUse();
         till.emplace(shop, downloads);
         refresh();
         finish(releaseFreeMemory());
-        figures.memory = residentMemory() - before;
+        figures.memory = heapInUse() - before;
     }
 
     void refresh()
@@ -281,10 +282,11 @@ DG_BENCH(offlineGrowth)
     // noise, and a search's grows more slowly than the shop.
     const std::vector<int> sizes{200, 20'000, 50'000, 100'000};
     const std::vector<Figures> figures = figuresAt(sizes);
-    for (const auto& [name, figure, unit, hasFixedPart] : {std::tuple("barcode lookup", &Figures::lookup, "ms", false),
-                                                           {"product page or search", &Figures::search, "ms", false},
-                                                           {"full refresh", &Figures::refresh, "ms", true},
-                                                           {"memory of the catalogue", &Figures::memory, "MB", true}}) {
+    for (const auto& [name, figure, unit, hasFixedPart] :
+         {std::tuple("barcode lookup", &Figures::lookup, "ms", false),
+          {"product page or search", &Figures::search, "ms", false},
+          {"full refresh", &Figures::refresh, "ms", true},
+          {"memory in use by the catalogue", &Figures::memory, "MB", true}}) {
         const double fixed = hasFixedPart ? figures.front().*figure : 0;
         std::vector<int> grown;
         std::vector<double> costs;

@@ -7,6 +7,10 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace dg::bench {
 namespace {
 
@@ -72,6 +76,16 @@ double residentMemory()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
     return 0;
+}
+
+double heapInUse()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+#else
+    return 0;
+#endif
 }
 
 void Samples::take(const std::function<void()>& step)
