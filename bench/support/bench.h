@@ -32,7 +32,7 @@ T finish(const Task<T>& task)
 
 /// The most that one unit's cost may grow from the smallest size of a growth row to the largest, five times as large.
 /// Over that span a cost of n log n grows by log(100,000) / log(20,000), 1.16 times a unit, and a quadratic one 5
-/// times; the linear costs here grew by 0.83 to 1.05 times, each size's median taken in turns on a busy machine. So a
+/// times; the linear costs here grew by 0.83 to 1.08 times, each size's median taken in turns on a busy machine. So a
 /// linear cost has a tenth to spare, and one of n log n misses by a twentieth.
 constexpr double linearGrowth = 1.10;
 
