@@ -3,6 +3,7 @@
 #include "sandbox/endpoints/endpoints.h"
 #include "sandbox/router.h"
 #include "sandbox/shop.h"
+#include "sandbox/state/catalog.h"
 
 namespace dg::sandbox {
 namespace {
@@ -111,6 +112,35 @@ std::optional<Fault> Sandbox::takeFault(const QString& path)
     return std::nullopt;
 }
 
+void Sandbox::reprice(const Request& request)
+{
+    const Json body = request.json();
+    const QString key = request.headers.value("Idempotency-Key").value_or(QString());
+    const auto store =
+        std::ranges::find(shop_->stores, request.headers.value("Storeid").value_or(QString()), &Store::id);
+    if (!body.is_object() || body.value("hold_transaction", false) == true || store == shop_->stores.end()
+        || store->saleWithKey(key))
+        return;
+    const Json items = body.value("items", Json::array());
+    Variation* variation = items.empty() || !items.front().is_object()
+                               ? nullptr
+                               : findById(store->catalog.variations, textOf(items.front(), "id"));
+    if (!variation)
+        return;
+    --reprices_;
+    // Never down to nothing: a cut that would reach it raises the price instead.
+    const Decimal by = variation->price + repriceBy_ > Decimal(0) ? repriceBy_ : -repriceBy_;
+    const Decimal old = variation->price;
+    variation->price = variation->price + by;
+    for (Decimal& price : variation->levelPrices)
+        price = price + by;
+    for (Unit& unit : variation->units)
+        if (unit.price.sign() > 0)
+            unit.price = unit.price + by;
+    repriced_ +=
+        (word(key) + u' ' + variation->id + u' ' + old.toString() + u' ' + variation->price.toString()).toUtf8() + '\n';
+}
+
 void Sandbox::serve(const Request& request, const Reply& reply)
 {
     if (request.method == "POST" && request.path.startsWith("/sandbox/"))
@@ -123,6 +153,10 @@ void Sandbox::serve(const Request& request, const Reply& reply)
         return reply.send(Response::raw(200, heldOrderHistory(*shop_), {{"Content-Type", "text/plain"}}));
     if (request.path == "/sandbox/waiting")
         return reply.send(Response::raw(200, QByteArray::number(waiting())));
+    if (request.path == "/sandbox/repriced")
+        return reply.send(Response::raw(200, repriced_, {{"Content-Type", "text/plain"}}));
+    if (reprices_ > 0 && request.method == "POST" && request.path.endsWith("/transactions/create"))
+        reprice(request);
 
     requests_.push_back(request);
     if (requests_.size() > 4000)
@@ -170,10 +204,14 @@ Response Sandbox::control(const Request& request)
     if (command == "up") {
         recover();
         shop_->refusals = {};
+        reprices_ = 0;
     } else if (command == "refuse") {
         shop_->refusals = {.every = std::max(1, request.query.value("every", "2").toInt()),
                            .batches = request.query.value("times", "1").toInt(),
                            .retryable = request.query.value("retryable") == "1"};
+    } else if (command == "reprice") {
+        reprices_ = request.query.value("times", "1").toInt();
+        repriceBy_ = Decimal::parse(request.query.value("by", "500")).value_or(500);
     } else if (command == "repeat") {
         shop_->refuseRepeats = request.query.value("code", "409").toInt();
         shop_->repeatPath = path;

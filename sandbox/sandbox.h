@@ -27,7 +27,9 @@ struct SandboxOptions {
 /// /sandbox/waiting counts the answers held back from a waiting client, GET /sandbox/sales describes each sale that
 /// came by a request, and GET /sandbox/holds each held order ever made. POST /sandbox/status takes `after=1` to do
 /// the work before it answers; /sandbox/refuse?every=N&times=B&retryable=0|1 refuses some sales of the next B offline
-/// batches alone; /sandbox/repeat?code=N refuses a repeated key.
+/// batches alone; /sandbox/repeat?code=N refuses a repeated key. /sandbox/reprice?by=N&times=T changes the price of
+/// the first line of each of the next T new sales by N rupiah as its request arrives, after the page priced it, as an
+/// owner may from the back office; GET /sandbox/repriced lists those sales' keys, with the variation and its prices.
 class Sandbox {
 public:
     explicit Sandbox(SandboxOptions options = {});
@@ -61,12 +63,16 @@ private:
     void serve(const Request& request, const Reply& reply);
     Response control(const Request& request);
     std::optional<Fault> takeFault(const QString& path);
+    void reprice(const Request& request);
 
     std::unique_ptr<Shop> shop_;
     std::unique_ptr<Router> router_;
     std::vector<Fault> faults_;
     std::list<Waiting> waiting_;
     std::list<Request> requests_;
+    int reprices_ = 0;
+    Decimal repriceBy_;
+    QByteArray repriced_;
     HttpServer server_;
 };
 
