@@ -10,16 +10,20 @@
 // usage: dagangora-soak-till FOLDER ORIGIN SALES      sells until the journal holds SALES sales
 //        dagangora-soak-till FOLDER ORIGIN --settle   sends the outbox, then checks both databases
 //        dagangora-soak-till --catalog FILE FILE      writes the two stores that the sandbox is to start with
+//        dagangora-soak-till --spoil FOLDER HOW       spoils offline.db between lives, where it holds unsent sales
 //
-// The environment names the life's window (SOAK_WINDOW: sent, cart, outbox, committed or startsync), makes each kill
-// a power cut of the databases' folder (SOAK_POWER), whose random choices SOAK_SEED replays, and switches on one
-// deliberate fault (SOAK_BREAK: early-sent, fresh-key, sequence-apart, sync-off or refusal-sells).
+// The environment names the life's window (SOAK_WINDOW: sent, cart, outbox, committed, startsync or repair), makes
+// each kill a power cut of the databases' folder (SOAK_POWER), whose random choices SOAK_SEED replays, and switches on
+// one deliberate fault (SOAK_BREAK: early-sent, fresh-key, sequence-apart, sync-off, refusal-sells or own-figures).
+// A window of the sale that the life's first sale passes without reaching ends the till, and so does a repair window
+// that its start passes.
 
 #include "app/dagangora_app.h"
 #include "base/folder_lock.h"
 #include "base/sqlite.h"
 #include "bench/soak/deliberate_faults.h"
 #include "bench/soak/power_cut.h"
+#include "bench/soak/spoil.h"
 #include "bench/support/big_shop.h"
 #include "core/offline/offline_catalog.h"
 #include "core/offline/offline_lock.h"
@@ -29,6 +33,7 @@
 #include "feature/main/main_route.h"
 #include "feature/pos_cashier/controller/c_payment.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
+#include "feature/pos_cashier/controller/c_pos_cashier_success.h"
 #include "feature/pos_cashier/pos_success_args.h"
 #include "feature/shared/c_main.h"
 #include "plugins/receipt_printer/printer_manager.h"
@@ -99,9 +104,12 @@ struct Pauses {
     }
 
     /// Before the commit that completes an offline sale: the one that writes its row and its sequence together or,
-    /// where a build splits them, the one that writes the sequence after the row.
+    /// where a build splits them, the one that writes the sequence after the row. And before the first commit into
+    /// the new file of a repair.
     void committing(const QString& file)
     {
+        if (window == "repair" && file == "offline-baru.db" && !pausedInRepair.exchange(true))
+            pause();
         if (file != "offline.db")
             return;
         const bool row = rowInThisCommit.exchange(false);
@@ -110,12 +118,16 @@ struct Pauses {
             pause();
     }
 
-    void pause() const
+    void pause()
     {
         say("window " + window);
+        reached = true;
         std::this_thread::sleep_for(1500ms);
     }
 
+    /// Whether the life's window came.
+    std::atomic<bool> reached = false;
+    std::atomic<bool> pausedInRepair = false;
     std::atomic<bool> rowInThisCommit = false;
     std::atomic<bool> keyValueInThisCommit = false;
     std::atomic<bool> pausedAtCommit = false;
@@ -204,11 +216,13 @@ private:
 /// "life L" at each start, "session" once signed in, "store ID" as the cashier takes another store;
 /// "cart N STORE CUSTOMER|- LINE..." once the cashier has scanned sale N, each LINE VARIATION*QUANTITY*UNIT, from the
 /// barcodes scanned; "begin N L" when it is to be paid; "tender N METHOD AMOUNT|exact [kept]" as the cashier chooses
-/// how it is paid, "kept" where the page holds to an unanswered attempt's choice; "sent N KEY L" as each sale request
-/// leaves; "hold N KEY" as a held order's leaves, "held N" once the cashier is told it is held and "resumed N ID M" as
-/// the order held for sale M is taken back for sale N; "notice N KEY" when the cashier is told that an earlier attempt
-/// may stand; "done N KEY OFFLINE_NO|-" once the cashier is told that the sale is complete, and "shown N TOTAL CHANGE
-/// PAID" as read from the success page.
+/// how it is paid, "kept" where the page holds to an unanswered attempt's choice; "sent N KEY L PAID" as each sale
+/// request leaves, with the amount that it pays; "hold N KEY" as a held order's leaves, "held N" once the cashier is
+/// told it is held and "resumed N ID M" as the order held for sale M is taken back for sale N; "notice N KEY" when the
+/// cashier is told that an earlier attempt may stand; "done N KEY OFFLINE_NO|-" once the cashier is told that the sale
+/// is complete, and "shown N TOTAL CHANGE PAID TOTAL CHANGE PAID" as read from the success page and then from its
+/// receipt. Between lives, "spoiled HOW UNSENT READABLE" as offline.db is spoiled, and "destroyed KEY" for each unsent
+/// sale that can no longer be read of it.
 class Journal {
 public:
     explicit Journal(const QString& path)
@@ -347,12 +361,17 @@ public:
         const QString key = request.headers.value("Idempotency-Key").value_or("-");
         const Json body = parseJson(*request.body);
         const bool hold = body.is_object() && body.value("hold_transaction", false) == true;
+        const Json paid =
+            body.is_object() ? body.value("payment_information", Json::object()).value("amount", Json()) : Json();
         if (onSale)
-            onSale(key, hold);
+            onSale(key, hold,
+                   paid.is_string()   ? QString::fromStdString(paid.get<std::string>())
+                   : paid.is_number() ? QString::fromStdString(paid.dump())
+                                      : QString("-"));
         return answered(key, HttpClient::send(request));
     }
 
-    std::function<void(const QString& key, bool hold)> onSale;
+    std::function<void(const QString& key, bool hold, const QString& paid)> onSale;
     /// The key of the last sale request that the service took.
     QString lastSold;
 
@@ -382,11 +401,13 @@ public:
           storage_(std::make_shared<FileStorage>(folder + "/keyring")),
           watch_(std::make_shared<Watch>())
     {
-        watch_->onSale = [this](const QString& key, bool hold) {
+        watch_->onSale = [this](const QString& key, bool hold, const QString& paid) {
             journal_.write(hold ? QString("hold %1 %2").arg(number_).arg(key)
-                                : QString("sent %1 %2 %3").arg(number_).arg(key).arg(life_));
-            if (!hold && pauses.window == "sent")
+                                : QString("sent %1 %2 %3 %4").arg(number_).arg(key).arg(life_).arg(digitsOf(paid)));
+            if (!hold && pauses.window == "sent") {
+                pauses.reached = true;
                 say("window sent");
+            }
         };
         finish(storage_->write("dagangora.intro_seen", "1"));
         const Plugins plugins{.connectivity = std::make_shared<test::FakeConnectivity>(),
@@ -406,8 +427,11 @@ public:
         journal_.write(QString("life %1").arg(life_));
         worker_ = find<SyncWorker>();
         syncing_ = worker_->syncing.listen([this] {
-            if (worker_->syncing())
-                say(ready_ ? "syncing" : "window startsync");
+            if (!worker_->syncing())
+                return;
+            if (!ready_ && pauses.window == "startsync")
+                pauses.reached = true;
+            say(ready_ ? "syncing" : "window startsync");
         });
     }
 
@@ -443,6 +467,12 @@ public:
         // Broken on purpose: the restored cart forgets the key of its unanswered attempt.
         if (qEnvironmentVariable("SOAK_BREAK") == "fresh-key")
             cashier_->forget(CPosCashier::Attempt::sale);
+        // The repair of a spoiled file comes at every start after it. The sync at start-up does not where the service
+        // is not yet known to be back, so the soak counts the lives that miss it.
+        if (pauses.window == "repair" && !pauses.reached)
+            throw Stop("the window repair was never reached at the start");
+        if (pauses.window == "startsync" && !pauses.reached)
+            say("missed window startsync");
         ready_ = true;
         lock_.listen();
         say("ready");
@@ -744,6 +774,7 @@ private:
             }
             say(QString("pay %1").arg(number));
             pauses.paying = true;
+            ownTotal_ = digitsOf(payment->priced()->total);
             tapNow("pay.submit");
             waitFor("the payment", 120s, [&] { return !payment->isPaying(); });
             settle();
@@ -753,15 +784,24 @@ private:
             if (!told && payment->isDisputed())
                 return findTheRefusedSale(*payment, number);
         }
+        // Each of these windows comes in every sale of its life: a build that changes the sale's steps so that it
+        // never comes must not pass for a life that sold on.
+        if (QStringList{"cart", "outbox", "committed", "sent"}.contains(pauses.window) && !pauses.reached)
+            throw Stop(
+                QString("the window %1 was never reached in sale %2").arg(pauses.window).arg(number).toStdString());
         say(QString("sold %1").arg(number));
         waitFor("the success page", 30s, [&] { return page() == "/pos-cashier/success"; });
         journalThePage(number);
         click("Transaksi Baru");
     }
 
-    /// What the success page shows: the total, the change and what was paid.
+    /// What the success page shows, the total, the change and what was paid, and then what its receipt says.
     void journalThePage(int number)
     {
+        // Broken on purpose: the page shows the total that the payment page reckoned, and the change from it, in
+        // place of the service's answer.
+        if (qEnvironmentVariable("SOAK_BREAK") == "own-figures")
+            showOwnFigures(number);
         const QStringList texts = this->texts();
         const auto after = [&](const QString& label) {
             const auto at = texts.indexOf(label);
@@ -773,9 +813,38 @@ private:
             if (tender.value(1) == QString::number(number) && tender.value(4) != "kept")
                 method = tender.value(2);
         const QString paid = texts.contains("Dibayar") ? after("Dibayar") : after(method);
+        const auto success = findController<CPosCashierSuccess>();
+        if (!success)
+            throw Stop("no success page");
+        const EnReceiptData receipt = success->receipt();
+        const auto whole = [](const std::optional<Number>& amount) {
+            return amount ? QString::number(amount->toInt64()) : QString("-");
+        };
+        qint64 handed = 0;
+        for (const EnReceiptPayment& payment : receipt.payments)
+            handed += payment.amount ? payment.amount->toInt64() : 0;
         journal_.write(QStringList{"shown", QString::number(number), digitsOf(textOf("success.total")),
-                                   digitsOf(textOf("success.change")), paid}
+                                   digitsOf(textOf("success.change")), paid, whole(receipt.total),
+                                   whole(receipt.change), QString::number(handed)}
                            .join(u' '));
+    }
+
+    void showOwnFigures(int number)
+    {
+        const QStringList tender = journal_.last("tender", QString::number(number));
+        const qint64 total = ownTotal_.toLongLong();
+        const qint64 paid = tender.value(3) == "exact" ? total : tender.value(3).toLongLong();
+        // What the page reads out is what the journal takes from it.
+        const auto show = [&](const QString& name, qint64 amount) {
+            QWidget* part = control(name);
+            QList<QWidget*> widgets = part->findChildren<QWidget*>();
+            widgets << part;
+            for (QWidget* widget : widgets)
+                if (digitsOf(widget->accessibleName()) != "0")
+                    widget->setAccessibleName("Rp" + QString::number(amount));
+        };
+        show("success.total", total);
+        show("success.change", std::max<qint64>(paid - total, 0));
     }
 
     void choose(CPayment& payment, int number, bool byQris)
@@ -876,12 +945,46 @@ private:
     std::shared_ptr<Watch> watch_;
     int life_ = 0;
     int number_ = 0;
+    /// The total that the payment page showed as the cashier tapped "Bayar".
+    QString ownTotal_;
     bool ready_ = false;
     std::unique_ptr<DagangoraApp> app_;
     std::shared_ptr<SyncWorker> worker_;
     std::shared_ptr<CPosCashier> cashier_;
     Subscription syncing_;
 };
+
+/// Spoils offline.db as `how` says, where it holds unsent sales and no repair is under way, and journals which of them
+/// can still be read of it. Says "spoiled", or why not.
+int spoilBetweenLives(const QString& folder, const QString& how)
+{
+    const std::string file = (folder + "/databases/offline.db").toStdString();
+    const std::string scratch = (folder + "/spoiling").toStdString();
+    const QDir databases(folder + "/databases");
+    if (!databases.entryList({"offline-baru.db*"}, QDir::Files).isEmpty()) {
+        say("repairing");
+        return 0;
+    }
+    const std::vector<std::string> unsent = unsentSales(file, scratch);
+    if (unsent.empty()) {
+        say("nothing unsent");
+        return 0;
+    }
+    // The seed and the number of spoilings so far make the damage.
+    Journal journal(folder + "/journal");
+    const auto seed = qEnvironmentVariable("SOAK_SEED").toULongLong() * 1009 + std::uint64_t(journal.count("spoiled"));
+    if (!spoil(file, how.toStdString(), scratch, seed)) {
+        say("still whole");
+        return 0;
+    }
+    const std::vector<std::string> readable = unsentSales(file, scratch);
+    journal.write(QString("spoiled %1 %2 %3").arg(how).arg(qsizetype(unsent.size())).arg(qsizetype(readable.size())));
+    for (const std::string& key : unsent)
+        if (!std::ranges::binary_search(readable, key))
+            journal.write("destroyed " + QString::fromStdString(key));
+    say("spoiled");
+    return 0;
+}
 
 } // namespace
 } // namespace dg::soak
@@ -902,11 +1005,16 @@ try {
     }
     if (args.size() != 3)
         throw soak::Stop("usage: dagangora-soak-till FOLDER ORIGIN SALES|--settle");
+    const QString folder = args[0] == "--spoil" ? args[1] : args[0];
+    const QString databases = folder + "/databases", undo = folder + "/power";
+    // The cut that the last life's kill was, whether or not this life's is one too.
+    if (QFile::exists(undo + "/log"))
+        soak::cutPower(databases.toStdString(), undo.toStdString(), qEnvironmentVariable("SOAK_SEED").toULongLong());
+    if (args[0] == "--spoil")
+        return soak::spoilBetweenLives(folder, args[2]);
     if (qEnvironmentVariableIsSet("SOAK_POWER")) {
-        const QString databases = args[0] + "/databases", undo = args[0] + "/power";
         QDir().mkpath(databases);
         QDir().mkpath(undo);
-        soak::cutPower(databases.toStdString(), undo.toStdString(), qEnvironmentVariable("SOAK_SEED").toULongLong());
         soak::recordForPowerCuts(databases.toStdString(), undo.toStdString());
     }
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(soak::watchConnection));

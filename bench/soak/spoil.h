@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dg::soak {
+
+/// The keys of the unsent sales that a plain reader still finds in `file`, with its log if one lies beside it, read
+/// from copies in `scratch`, so that the file and its log stay as they are. A part that cannot be read is passed
+/// over, from either end of the table.
+std::vector<std::string> unsentSales(const std::string& file, const std::string& scratch);
+
+/// Spoils `file` as a shop's disk may: "half" cuts it to half its length, "zero" writes zeros over all of it, "pages"
+/// writes random bytes over random pages in the middle, "header" over its header, and "log" does as "pages" but
+/// leaves its log beside it, where the others fold the log into the file first. Pages are spoiled until a check of a
+/// copy finds the file damaged. Says whether it is; the same `seed` spoils the same file alike.
+bool spoil(const std::string& file, const std::string& how, const std::string& scratch, std::uint64_t seed);
+
+} // namespace dg::soak
