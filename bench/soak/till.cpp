@@ -572,7 +572,8 @@ public:
         }
     }
 
-    /// Until the service has every sale, then closes the program and checks its databases. A sale that was begun
+    /// Until the service has every sale and every held order of a sold cart is settled, then closes the program and
+    /// checks its databases. A sale that was begun
     /// and not told is paid first, as the cashier would.
     void settleOutbox(const QString& folder)
     {
@@ -583,7 +584,7 @@ public:
         for (int round = 0; round < 3 && !heldAndNotResumed().isEmpty(); ++round)
             sell(journal_.count("done") + 1);
         QSet<QString> failed;
-        waitFor("the outbox to empty", 240s, [&] {
+        waitFor("the outbox to empty and the held orders to settle", 240s, [&] {
             finish(attempt(worker_->runSync()));
             spin(300ms);
             // As the shop would from the queue screen, once a run has left sales failed; each is said first, with
@@ -603,7 +604,8 @@ public:
                 }
             if (!rows.empty())
                 finish(attempt(worker_->retryFailed()));
-            return finish(OfflineLock::unsent()) == 0;
+            // And the held orders of sold carts that are still to be settled.
+            return finish(OfflineLock::unsent()) == 0 && finish(find<OfflineDb>()->holdsToSettle()) == 0;
         });
         syncing_ = {};
         app_.reset();
