@@ -101,6 +101,8 @@ std::vector<std::string> unsentSales(const std::string& file, const std::string&
         const std::string copy = copyOf(file, scratch);
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            // Otherwise a file that was cut short reads as damaged from its first page on.
+            sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
             const auto take = [&](sqlite3_stmt* query) {
                 const std::string status = textAt(query, 1);
                 if (status == "pending" || status == "failed")
