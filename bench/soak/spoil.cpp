@@ -67,9 +67,12 @@ bool isWhole(const std::string& file, const std::string& scratch)
 void writeAt(const std::string& file, std::int64_t offset, const std::string& bytes)
 {
     const int fd = ::open(file.c_str(), O_WRONLY);
-    if (fd < 0 || ::pwrite(fd, bytes.data(), bytes.size(), offset) != ssize_t(bytes.size()) || ::fsync(fd) != 0)
+    const bool written =
+        fd >= 0 && ::pwrite(fd, bytes.data(), bytes.size(), offset) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!written)
         throw std::runtime_error("cannot spoil " + file);
-    ::close(fd);
 }
 
 std::string randomBytes(std::size_t size, std::mt19937_64& random)
@@ -136,7 +139,8 @@ bool spoil(const std::string& file, const std::string& how, const std::string& s
         unsigned char header[18] = {};
         const int fd = ::open(file.c_str(), O_RDONLY);
         const bool read = fd >= 0 && ::pread(fd, header, sizeof(header), 0) == ssize_t(sizeof(header));
-        ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
         const int stated = header[16] << 8 | header[17];
         const std::int64_t pageSize = !read ? 4096 : stated == 1 ? 65536 : stated;
         const std::int64_t pages = size / pageSize;
