@@ -419,6 +419,32 @@ TEST_F(PaymentFlow, AnOfflinePriceIsAskedAgainWhenTheServiceIsBack)
     EXPECT_EQ(keyedSales().size(), 1u);
 }
 
+TEST_F(PaymentFlow, APriceThatTheFallbackCouldNotMakeIsAskedAgainOnThePage)
+{
+    // Given after the catalogue was downloaded: the local engine has no price for it.
+    service.shop().stores.front().catalog.discounts.push_back({"discount-new", "Diskon Baru", "fixed", 1000});
+    cartOfCoffee();
+    cashier->selectDiscount(ManualDiscountModel::fromJson(
+        Json{{"id", "discount-new"}, {"name", "Diskon Baru"}, {"type", "fixed"}, {"discount_amount", 1000}}));
+    settle();
+    ASSERT_TRUE(cashier->previewIsCurrent());
+    service.inject(Fault::down());
+    payCash("50000");
+    const QString key = lastRequest("/transactions/create").headers.value("Idempotency-Key").value_or("");
+    EXPECT_EQ(page(), "/pos-cashier/payment");
+    EXPECT_TRUE(shows("Diskon ini tidak ada di katalog offline atau sudah berakhir."));
+    EXPECT_FALSE(isEnabled("pay.submit"));
+
+    service.recover();
+    await(find<ConnectivityGuard>()->refresh());
+    click("pay.priceAgain");
+    ASSERT_TRUE(isEnabled("pay.submit"));
+    click("pay.submit");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    ASSERT_EQ(keyedSales().size(), 1u);
+    EXPECT_EQ(keyedSales()[0].key, key);
+}
+
 TEST_F(PaymentFlow, AnOfflineReceiptNamesAVariationOnce)
 {
     const auto barcodeOf = [this](const QString& product, const QString& variation) {

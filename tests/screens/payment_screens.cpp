@@ -55,6 +55,21 @@ TEST_F(PaymentScreens, OfflineSuccess)
     shoot("offline", 1000);
 }
 
+TEST_F(PaymentScreens, PriceFailed)
+{
+    // A discount that the downloaded catalogue does not have: the fallback cannot price the cart.
+    service.shop().stores.front().catalog.discounts.push_back({"discount-new", "Diskon Baru", "fixed", 1000});
+    cashier->selectDiscount(ManualDiscountModel::fromJson(
+        Json{{"id", "discount-new"}, {"name", "Diskon Baru"}, {"type", "fixed"}, {"discount_amount", 1000}}));
+    settle();
+    open("/pos-cashier/payment");
+    service.inject(Fault::down());
+    click("Tunai");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    shoot("price-failed", 1000);
+}
+
 TEST_F(PaymentScreens, UnansweredAndRefusedRepeat)
 {
     service.inject(Fault::hold("/transactions/create").once());

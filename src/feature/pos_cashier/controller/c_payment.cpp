@@ -192,6 +192,21 @@ Task<> CPayment::refreshFeeFor(std::optional<PosPaymentModel> method, QString pa
     }
 }
 
+bool CPayment::priceFailed() const
+{
+    if (priced() || oCashier->previewStatus->isLoading() || feeStatus->isLoading())
+        return false;
+    return oCashier->previewStatus->isError() || (withFee(selected()) && feeStatus->isError());
+}
+
+Task<> CPayment::priceAgain()
+{
+    if (!oCashier->previewIsCurrent())
+        co_await oCashier->refreshPreview();
+    if (withFee(selected()))
+        co_await refreshFee();
+}
+
 std::optional<PricingPreviewResult> CPayment::pricedFor(const std::optional<PosPaymentModel>& method,
                                                         const QString& paid) const
 {

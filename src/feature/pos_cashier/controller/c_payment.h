@@ -45,6 +45,10 @@ public:
     void onChangeAmount(const QString& text);
     void payExact();
     Task<> refreshFee();
+    /// The price failed and nothing asks for it again: on this page the cart, whose change would, cannot change.
+    bool priceFailed() const;
+    /// Asks again for the price that failed: the cart's, and the fee of a method that has one.
+    Task<> priceAgain();
     /// Nothing where no sale was completed; the reason has been shown.
     Task<std::optional<SaleResult>> pay();
 

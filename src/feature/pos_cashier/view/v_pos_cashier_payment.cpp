@@ -3,6 +3,7 @@
 #include "core/utils/thousands_input_formatter.h"
 #include "core/widget/kit.h"
 #include "feature/pos_cashier/controller/c_payment.h"
+#include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "feature/pos_cashier/controller/money_text.h"
 #include "feature/pos_cashier/pos_cashier_route.h"
 
@@ -74,9 +75,16 @@ QWidget* totalPanel(const Payment& c)
                {caption("Total Tagihan"), dynamic([c]() -> QWidget* {
                     const auto price = c->priced();
                     if (!price) {
-                        const QString failed = c->feeStatus->message();
-                        return text(failed.isEmpty() ? "Menunggu total dari server…" : failed,
-                                    {.color = colors::muted});
+                        if (!c->priceFailed())
+                            return text("Menunggu total dari server…", {.color = colors::muted});
+                        const Status cart = c->oCashier->previewStatus();
+                        const QString failed = cart.isError() ? cart.message() : c->feeStatus->message();
+                        return row({.gap = 12},
+                                   {expanded(text(failed.isEmpty() ? "Terjadi kesalahan yang tidak diketahui." : failed,
+                                                  {.color = colors::danger})),
+                                    textButton({.id = "pay.priceAgain", .label = "Coba lagi", .onTap = [c] {
+                                                    spawn(c->priceAgain());
+                                                }})});
                     }
                     const Decimal fee = readMoney(price->paymentFee).value_or(Decimal());
                     return column(
