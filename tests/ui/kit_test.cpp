@@ -1,6 +1,8 @@
 #include "core/widget/w_offline_banner.h"
 #include "ui/window_test.h"
 
+#include <QPainter>
+
 namespace dg::test {
 
 using KitTest = WindowTest;
@@ -111,6 +113,45 @@ TEST(OfflineBanner, SaysWhatMatters)
     };
     for (const auto& [state, expected] : cases)
         EXPECT_EQ(Text::of(state), expected) << expected.value_or(Text()).detail.toStdString();
+}
+
+TEST_F(KitTest, TheBrandLinesLieWhereThePainterWouldDrawThem)
+{
+    // Opaque, so that a line out of place shows at full strength.
+    const WLinePattern pattern{.color = Qt::white};
+    const QSizeF size(300, 200);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        const auto drawn = [&](const std::function<void(QPainter&)>& paint) {
+            QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            paint(painter);
+            return image;
+        };
+        const QImage ours = drawn([&](QPainter& painter) { pattern.paint(painter, size); });
+        const QImage painters = drawn([&](QPainter& painter) {
+            painter.setPen(QPen(pattern.color, 1));
+            for (double x = 0.45 * size.width(); x < size.width() + size.height(); x += pattern.gap)
+                painter.drawLine(QLineF(x, 0, x - 0.6 * size.height(), size.height()));
+        });
+        // The first and last rows are left out, where the painter squares off the lines' ends.
+        for (int y = 1; y + 1 < ours.height(); ++y) {
+            int worst = 0;
+            double inkOurs = 0;
+            double inkPainters = 0;
+            for (int x = 0; x < ours.width(); ++x) {
+                worst = std::max(worst, std::abs(qGray(ours.pixel(x, y)) - qGray(painters.pixel(x, y))));
+                inkOurs += qGray(ours.pixel(x, y));
+                inkPainters += qGray(painters.pixel(x, y));
+            }
+            EXPECT_NEAR(inkOurs, inkPainters, 0.1 * inkPainters) << ratio << " row " << y;
+            // A line of one pixel the painter places by a rule of its own, up to a pixel apart.
+            if (ratio > 1)
+                EXPECT_LT(worst, 32) << ratio << " row " << y;
+        }
+    }
 }
 
 } // namespace dg::test

@@ -4,7 +4,11 @@
 #include "core/utils/responsive.h"
 #include "core/utils/thousands_input_formatter.h"
 
+#include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace dg {
 
@@ -198,11 +202,53 @@ QWidget* WTotalBar(const WTotalBarOptions& options)
 
 void WLinePattern::paint(QPainter& painter, QSizeF size) const
 {
-    painter.setPen(QPen(color, 1));
-    for (int i = 0; 0.45 * size.width() + i * gap < size.width() + size.height(); ++i) {
-        const double x = 0.45 * size.width() + i * gap;
-        painter.drawLine(QLineF(x, 0, x - 0.6 * size.height(), size.height()));
+    // The lines are drawn here and laid on at once: the raster engine hands each long antialiased line of a painter to
+    // its thread pool, and so the lines of the sign-in pages' brand pane took most of the time to open those pages.
+    constexpr double slope = 0.6;
+    constexpr int rowParts = 4;
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage lines((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (lines.isNull())
+        return;
+    lines.fill(Qt::transparent);
+    const QRgb ink = qPremultiply(color.rgba());
+    const auto inked = [ink](double share) {
+        const auto part = [share](int channel) { return int(std::lround(channel * share)); };
+        return qRgba(part(qRed(ink)), part(qGreen(ink)), part(qBlue(ink)), part(qAlpha(ink)));
+    };
+    // A line of a pixel or less is shared between the two pixels nearest its middle in each row, as the painter shares
+    // it; a wider one covers what it crosses. The reach is how far from its middle, along a row, a line colours.
+    const bool isThin = ratio <= 1;
+    const double reach = isThin ? 1.0 : 0.5 * ratio * std::hypot(1.0, slope);
+    const auto covered = [reach](int x, double start) {
+        double share = 0;
+        for (int part = 0; part < rowParts; ++part) {
+            const double centre = start - slope * (part + 0.5) / rowParts;
+            share += std::clamp(std::min(x + 1.0, centre + reach) - std::max(double(x), centre - reach), 0.0, 1.0);
+        }
+        return share / rowParts;
+    };
+    const double first = ratio * 0.45 * size.width();
+    const double spacing = ratio * gap;
+    for (int y = 0; y < lines.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(lines.scanLine(y));
+        for (int i = 0;; ++i) {
+            const double top = first + i * spacing;
+            if (top - slope * (y + 1) - reach >= lines.width())
+                break;
+            const double right = top - slope * y + reach;
+            if (right < 0)
+                continue;
+            const int from = std::max(0, int(std::floor(right - slope - 2 * reach)));
+            const int to = std::min(lines.width() - 1, int(right));
+            for (int x = from; x <= to; ++x) {
+                row[x] = inked(isThin ? std::max(0.0, 1 - std::abs(x + 0.5 - (top - slope * (y + 0.5))))
+                                      : covered(x, top - slope * y));
+            }
+        }
     }
+    lines.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), lines);
 }
 
 QWidget* WBrandBlock(Radius radius, Insets padding, QWidget* child, WLinePattern pattern)
