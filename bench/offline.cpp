@@ -109,8 +109,10 @@ void measureScans(const BigShop& shop, const OfflineTill& till)
         small.take([&] { finish(smallTill.pos->scanBarcode(smallShop.barcode(i * 7919))).detail.value(); });
     }
     report("offline barcode lookup, 99th percentile", big.percentile(99), 0.2);
-    report("offline barcode lookup, against twice its time on 200 variations", big.percentile(99),
-           2 * small.percentile(99));
+    // A lookup takes some 30 microseconds, so the tail of each is the machine's: a percentile of the small shop's
+    // moved by half from one run to the next. The middle compares the lookups themselves.
+    report("offline barcode lookup, median, against twice its median on 200 variations", big.median(),
+           2 * small.median());
 }
 
 void measureSearches(const OfflineTill& till)
