@@ -3,6 +3,7 @@
 #include "base/event_loop.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <condition_variable>
 #include <deque>
@@ -17,6 +18,36 @@ struct Worker::Thread {
         PendingWork work;
     };
 
+    struct Job {
+        std::function<void()> run;
+        // Made with the job, on the UI thread, which frees it once it is delivered. A block that the worker made
+        // is freed under the lock of the worker's heap, which the worker can hold for many milliseconds together
+        // while it sorts the blocks of a large copy that it has just freed.
+        std::unique_ptr<QEvent> done;
+    };
+
+    class Receiver : public QObject {
+    public:
+        explicit Receiver(Thread& thread) : thread_(thread) {}
+
+        static QEvent::Type doneType()
+        {
+            static const auto type = QEvent::Type(QEvent::registerEventType());
+            return type;
+        }
+
+        bool event(QEvent* event) override
+        {
+            if (event->type() != doneType())
+                return QObject::event(event);
+            thread_.deliverNext();
+            return true;
+        }
+
+    private:
+        Thread& thread_;
+    };
+
     void serve()
     {
         for (;;) {
@@ -24,12 +55,12 @@ struct Worker::Thread {
             wake.wait(lock, [this] { return stopping || !jobs.empty(); });
             if (jobs.empty())
                 return;
-            auto job = std::move(jobs.front());
+            Job job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            job();
-            job = nullptr;
-            post(&receiver, [this] { deliverNext(); });
+            job.run();
+            job.run = nullptr;
+            QCoreApplication::postEvent(&receiver, job.done.release());
         }
     }
 
@@ -42,12 +73,12 @@ struct Worker::Thread {
     }
 
     // Of the UI thread. Jobs end in order, so the oldest delivery is always the one that is due.
-    QObject receiver;
+    Receiver receiver{*this};
     std::deque<Delivery> deliveries;
 
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<std::function<void()>> jobs;
+    std::deque<Job> jobs;
     bool stopping = false;
     std::thread thread{[this] { serve(); }};
 };
@@ -79,9 +110,10 @@ void Worker::endWithApplication(void (*end)())
 void Worker::enqueue(std::function<void()> job, std::function<void()> deliver)
 {
     thread_->deliveries.push_back({std::move(deliver), {}});
+    Thread::Job queued{std::move(job), std::make_unique<QEvent>(Thread::Receiver::doneType())};
     {
         const std::lock_guard lock(thread_->mutex);
-        thread_->jobs.push_back(std::move(job));
+        thread_->jobs.push_back(std::move(queued));
     }
     thread_->wake.notify_one();
 }
