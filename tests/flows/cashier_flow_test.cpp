@@ -502,6 +502,24 @@ TEST_F(CashierFlow, TheCustomerPickerWaitsForItsFirstAnswerAndTheEditorTakesAnyN
     EXPECT_EQ(c->editedItem()->qty, 1000);
 }
 
+TEST_F(CashierFlow, AVoucherIsTakenOffByTheMarkOnItsButtonWithoutTheSheet)
+{
+    scan(coffee);
+    click("Pakai Voucher");
+    fill("checkout.entry", "hemat5");
+    click("checkout.apply");
+    settle();
+    ASSERT_EQ(cashier()->voucherCode(), "hemat5");
+    EXPECT_TRUE(texts().contains("hemat5"));
+
+    click("Hapus voucher");
+    settle();
+    EXPECT_FALSE(cashier()->voucherCode().has_value());
+    EXPECT_TRUE(texts().contains("Pakai Voucher"));
+    EXPECT_FALSE(shows("checkout.entry"));
+    EXPECT_FALSE(shows("Hapus voucher"));
+}
+
 TEST_F(CashierFlow, ThePhoneSearchTakesScansAndTexts)
 {
     resize(400);

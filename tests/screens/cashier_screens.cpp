@@ -38,6 +38,12 @@ TEST_F(CashierScreens, Desk)
     click("600 ml");
     shoot("cart");
     shootLargerText("cart");
+    click("Pakai Voucher");
+    fill("checkout.entry", "HEMAT5");
+    click("checkout.apply");
+    advance(1s);
+    shoot("voucher-set");
+    click("Hapus voucher");
     click("Beras Pulen Sawah Asri");
     shootAsIs("variations");
     press(Qt::Key_Escape);

@@ -319,9 +319,16 @@ Task<> WOtherCosts::show(std::shared_ptr<CPosCashier> cashier)
 
 QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier, bool inset)
 {
-    const auto button = [](Icon symbol, Prop<QString> label, std::function<bool()> active, Action onTap,
-                           QWidget* clear) {
-        const auto style = [active] {
+    struct Option {
+        Icon icon;
+        Prop<QString> text;
+        std::function<bool()> active;
+        Action onTap;
+        // Given, an active button ends with a small close mark that does this without opening the sheet.
+        Action onClear = nullptr;
+    };
+    const auto button = [](Option option) {
+        const auto style = [active = option.active] {
             const bool on = active();
             return BoxStyle{.color = on ? colors::primaryTint : colors::white,
                             .border = on ? colors::primary : colors::line,
@@ -329,34 +336,40 @@ QWidget* WCheckoutOptions(const std::shared_ptr<CPosCashier>& cashier, bool inse
                             .padding = {8, 8},
                             .minHeight = 44};
         };
-        auto* mark = icon(symbol, 18, [active] { return active() ? colors::primary : colors::warning; });
+        auto* mark =
+            icon(option.icon, 18, [active = option.active] { return active() ? colors::primary : colors::warning; });
+        QWidget* clear = nullptr;
+        if (option.onClear) {
+            clear = when(option.active, [onClear = option.onClear] {
+                return pressable(
+                    {.onTap = onClear, .toolTip = "Hapus voucher", .name = "Hapus voucher"},
+                    BoxStyle{
+                        .color = colors::line, .radius = pill, .width = 20, .height = 20, .align = Qt::AlignCenter},
+                    icon(icons::close, 14, colors::muted));
+            });
+        }
         return pressable(
-            {.onTap = std::move(onTap)}, style,
+            {.onTap = std::move(option.onTap)}, style,
             // Close, so that "Pakai Voucher" still fits beside the tablet's narrow cart.
             row({.gap = 6},
-                {mark, expanded(text(std::move(label), {.size = 13, .weight = 600, .maxLines = 1})), clear}));
+                {mark, expanded(text(std::move(option.text), {.size = 13, .weight = 600, .maxLines = 1})), clear}));
     };
     const auto& c = cashier;
-    auto* points = button(
-        icons::stars,
-        [c] {
-            QStringList names;
-            for (const EnExchange& entry : c->exchanges())
-                names << entry.name.value_or(entry.id);
-            return names.isEmpty() ? "Tukar Poin · " + pointsOf(c) : names.join(", ");
-        },
-        [c] { return !c->exchanges().empty(); }, [c] { spawn(DCheckoutOptions::points(c)); }, nullptr);
-    auto* clearVoucher = when(
-        [c] { return c->voucherCode().has_value(); },
-        [c] {
-            return pressable(
-                {.onTap = [c] { c->clearVoucher(); }, .toolTip = "Hapus voucher", .name = "Hapus voucher"},
-                BoxStyle{.color = colors::line, .radius = pill, .width = 20, .height = 20, .align = Qt::AlignCenter},
-                icon(icons::close, 14, colors::muted));
-        });
-    auto* voucher = button(
-        icons::confirmationNumber.outlined(), [c] { return c->voucherCode().value_or("Pakai Voucher"); },
-        [c] { return c->voucherCode().has_value(); }, [c] { spawn(DCheckoutOptions::voucher(c)); }, clearVoucher);
+    auto* points = button({.icon = icons::stars,
+                           .text =
+                               [c] {
+                                   QStringList names;
+                                   for (const EnExchange& entry : c->exchanges())
+                                       names << entry.name.value_or(entry.id);
+                                   return names.isEmpty() ? "Tukar Poin · " + pointsOf(c) : names.join(", ");
+                               },
+                           .active = [c] { return !c->exchanges().empty(); },
+                           .onTap = [c] { spawn(DCheckoutOptions::points(c)); }});
+    auto* voucher = button({.icon = icons::confirmationNumber.outlined(),
+                            .text = [c] { return c->voucherCode().value_or("Pakai Voucher"); },
+                            .active = [c] { return c->voucherCode().has_value(); },
+                            .onTap = [c] { spawn(DCheckoutOptions::voucher(c)); },
+                            .onClear = [c] { c->clearVoucher(); }});
     // Larger text may not leave room for both whole side by side: then they stand one above the other.
     return padded({inset ? 12 : 0, 8}, grid({.columns = 2, .gap = 8, .whole = true}, {points, voucher}));
 }
