@@ -542,11 +542,15 @@ public:
         const QStringList begun = journal_.last("begin");
         const QStringList done = journal_.last("done");
         int number = journal_.count("done") + 1;
-        if (!cashier_->cart().empty() && !begun.isEmpty() && begun.value(1) == done.value(1))
+        // Unless it is the next sale's, held or taken back before it was begun and carrying no sale of its own: to
+        // empty that would leave its order open.
+        const QStringList cart = journal_.last("cart", QString::number(number));
+        const bool next =
+            !cart.isEmpty() && journalLines(cart) == cartLines(cashier_->cart()) && !cashier_->pendingSale().key();
+        if (!cashier_->cart().empty() && !next && !begun.isEmpty() && begun.value(1) == done.value(1))
             finish(cashier_->clearCart());
         // A kept cart that is not all that the cashier scanned for this sale, as a kill in the scans leaves it, is
         // scanned again.
-        const QStringList cart = journal_.last("cart", QString::number(number));
         if (!cashier_->cart().empty() && (cart.isEmpty() || journalLines(cart) != cartLines(cashier_->cart())))
             finish(cashier_->clearCart());
         while (journal_.count("done") < sales) {
@@ -766,7 +770,16 @@ private:
             if (forgetful)
                 cashier_->forget(CPosCashier::Attempt::sale);
             try {
-                waitFor("the price", 60s, [&] { return payment->priced().has_value() && !payment->refusal(); });
+                // A price that failed, as the fallback's may, is asked for again with the page's button, as a
+                // cashier would, once a second, until the service or the local engine gives one.
+                auto asked = std::chrono::steady_clock::time_point();
+                waitFor("the price", 60s, [&] {
+                    if (payment->priceFailed() && std::chrono::steady_clock::now() - asked > 1s) {
+                        asked = std::chrono::steady_clock::now();
+                        tapNow("pay.priceAgain");
+                    }
+                    return payment->priced().has_value() && !payment->refusal();
+                });
             } catch (const Stop&) {
                 throw Stop(QString("gave up waiting to pay sale %1: %2 %3")
                                .arg(number)
