@@ -408,6 +408,42 @@ TEST_F(HeldOrderFlow, HeldAgainOnceChangedItIsStillOneOrder)
     EXPECT_EQ(cashier()->holdCount(), 1);
 }
 
+TEST_F(HeldOrderFlow, WhereTheServiceRefusesItsRepeatTheCashierIsToldBeforeTheSaleAndTakesTheOrderBack)
+{
+    holdUnanswered(false);
+    service.inject(Fault::status("/transactions/create", 409).once());
+    press(Qt::Key_F9);
+    click("Tunai");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    // Nothing was sold, and the cashier reads why.
+    EXPECT_EQ(page(), PosCashierRoute::payment);
+    EXPECT_TRUE(snackBar().contains("Lanjutkan dari Daftar Pesanan"));
+    EXPECT_EQ(service.requests("/transactions/create").size(), 2u);
+
+    click("page.back");
+    press(Qt::Key_F10);
+    click("HOLD-0001");
+    click("orderDetail.continue");
+    click("orderDetail.replace");
+    payCash();
+    EXPECT_EQ(asText(parseJson(service.requests("/transactions/create").back().body)["id"]), store().id + "-hold-1");
+    EXPECT_EQ(openOrders(), 0);
+}
+
+TEST_F(HeldOrderFlow, WhereTheServiceRefusesItsRepeatASecondTapSellsTheCart)
+{
+    holdUnanswered(false);
+    service.inject(Fault::status("/transactions/create", 409).once());
+    press(Qt::Key_F9);
+    click("Tunai");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    click("pay.submit");
+    EXPECT_EQ(page(), PosCashierRoute::success);
+    EXPECT_FALSE(parseJson(service.requests("/transactions/create").back().body).contains("id"));
+}
+
 TEST_F(CashierFlow, WhileAnOrderIsBeingHeldTheCartTakesNoEdits)
 {
     scan(coffee);

@@ -87,4 +87,18 @@ TEST_F(PaymentScreens, UnansweredAndRefusedRepeat)
     shoot("disputed");
 }
 
+TEST_F(PaymentScreens, RefusedRepeatOfAHold)
+{
+    service.inject(Fault::hold("/transactions/create").once());
+    spawn(cashier->saveHold());
+    advance(31s);
+    service.release();
+    service.inject(Fault::status("/transactions/create", 409).once());
+    open("/pos-cashier/payment");
+    click("Tunai");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    shoot("hold-refused");
+}
+
 } // namespace dg::test

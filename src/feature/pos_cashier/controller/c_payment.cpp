@@ -303,6 +303,11 @@ Task<std::optional<SaleResult>> CPayment::continueHold(Tap tap, PricingPreviewRe
         // Nothing of the sale has left yet.
         if (offline_ && isServerUnreachable(repeated.error))
             co_return co_await fallBackOffline(tap, price, repeated.error);
+    } else if (*repeated == HoldRepeat::refused) {
+        // Its first try may stand as an order that nothing here can name. Said once: a second tap sells the cart.
+        co_return refused("Server menolak mengulang penyimpanan tadi, jadi pesanan ini mungkin sudah tersimpan. "
+                          "Lanjutkan dari Daftar Pesanan, atau tekan Bayar lagi untuk menjual keranjang ini.",
+                          WSnackBarType::warning);
     } else if (*repeated == HoldRepeat::continued) {
         co_await refreshPrices(tap);
         const auto now = pricedFor(tap.method, tap.amount);
