@@ -249,6 +249,7 @@ public:
         return int(
             std::ranges::count_if(lines_, [&](const QString& line) { return line.section(u' ', 0, 0) == word; }));
     }
+    const QStringList& lines() const { return lines_; }
     /// The words of each line that starts with `word`, oldest first.
     QList<QStringList> all(const QString& word) const
     {
@@ -654,14 +655,29 @@ private:
             + u' ' + lines.join(u' '));
     }
 
-    /// The sales whose order the cashier was told is held, and that no sale has taken back yet.
+    /// The sales whose order the cashier was told is held, and that no sale has taken back yet, once for each time it
+    /// was held. An order is taken back once the sale that took it back has begun: a cart that a kill or a power cut
+    /// lost before it was kept took nothing, nor one rung up in its place, and the order waits in the list to be taken
+    /// back again.
     QStringList heldAndNotResumed() const
     {
         QStringList held;
-        for (const QStringList& line : journal_.all("held"))
-            held << line.value(1);
-        for (const QStringList& line : journal_.all("resumed"))
-            held.removeAll(line.value(3));
+        QHash<QString, QString> taking;
+        for (const QString& text : journal_.lines()) {
+            if (!text.startsWith("held ") && !text.startsWith("resumed ") && !text.startsWith("cart ")
+                && !text.startsWith("begin "))
+                continue;
+            const QStringList line = text.split(u' ');
+            if (line[0] == "held")
+                held << line.value(1);
+            else if (line[0] == "resumed")
+                taking.insert(line.value(1), line.value(3));
+            // Rung up afresh: that cart is not the order's.
+            else if (line[0] == "cart")
+                taking.remove(line.value(1));
+            else if (line[0] == "begin" && taking.contains(line.value(1)))
+                held.removeOne(taking.take(line.value(1)));
+        }
         return held;
     }
 
