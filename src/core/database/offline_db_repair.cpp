@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
+#include <map>
 #include <set>
 
 namespace dg {
@@ -23,6 +25,7 @@ constexpr const char* outboxColumns = "client_id, store_id, shift_id, offline_no
 constexpr int outboxColumnCount = 16;
 constexpr const char* stockColumns = "client_id, store_id, variation_id, base_qty";
 constexpr const char* catalogColumns = "store_id, kind, id, name, code, value";
+constexpr const char* conflictColumns = "client_id, offline_no, kind, message, seen, created_at";
 
 /// One copy of a sale as a file holds it; a damaged file may hold two.
 struct Sale {
@@ -41,6 +44,7 @@ struct Salvage {
     std::vector<SqlValues> customers;
     /// The holds that sold carts left to settle, as key and value of the key-value table.
     std::vector<SqlValues> holds;
+    std::vector<SqlValues> conflicts;
 };
 
 /// What went into the file that stays.
@@ -81,6 +85,26 @@ bool tryRead(Read read)
     }
 }
 
+/// Hands over each row of a table that can be read, by the table itself: a query that an index can answer reads the
+/// index alone, whose damage would then hide every row. From the other end too where a damaged page stops the scan, so
+/// that it hides only the rows beyond it.
+void eachRow(Sql& sql, const std::string& columns, const std::string& table, const std::function<void(SqlRow)>& take)
+{
+    std::set<qint64> seen;
+    const auto scan = [&](const char* order) {
+        return tryRead([&] {
+            sql.forEach("SELECT rowid AS row_number, " + columns + " FROM " + table + " NOT INDEXED ORDER BY rowid"
+                            + order,
+                        {}, [&](const SqlRow& row) {
+                            if (seen.insert(row["row_number"].integer()).second)
+                                take(row);
+                        });
+        });
+    };
+    if (!scan(""))
+        scan(" DESC");
+}
+
 std::optional<QString> kv(Sql& sql, const char* key)
 {
     const auto row = sql.first("SELECT value FROM Kv WHERE key = ?", {key});
@@ -109,11 +133,17 @@ Salvage salvage(Sql& sql)
 
     // The index and the table may each be whole where the other is not.
     std::set<qint64> rowIds;
-    for (const char* scan : {"SELECT rowid AS n FROM Outbox INDEXED BY outbox_status", "SELECT rowid AS n FROM Outbox"})
-        tryRead([&] { sql.forEach(scan, {}, [&](const SqlRow& row) { rowIds.insert(row["n"].integer()); }); });
+    tryRead([&] {
+        sql.forEach("SELECT rowid AS n FROM Outbox INDEXED BY outbox_status", {},
+                    [&](const SqlRow& row) { rowIds.insert(row["n"].integer()); });
+    });
+    eachRow(sql, "rowid AS n", "Outbox", [&](const SqlRow& row) { rowIds.insert(row["n"].integer()); });
+    // Read apart from the sales: a sale whose stock lines cannot be read is carried all the same.
+    std::multimap<QString, SqlValues> stock;
+    eachRow(sql, std::string(stockColumns), "OutboxStock",
+            [&](const SqlRow& row) { stock.emplace(row["client_id"].text(), valuesOf(row, stockColumns)); });
 
     const std::string select = std::string("SELECT ") + outboxColumns + " FROM Outbox WHERE rowid = ?";
-    const std::string selectStock = std::string("SELECT ") + stockColumns + " FROM OutboxStock WHERE client_id = ?";
     for (const qint64 id : rowIds) {
         tryRead([&] {
             const auto row = sql.first(select, {id});
@@ -125,21 +155,26 @@ Salvage salvage(Sql& sql)
                       .clientId = read.clientId,
                       .offlineNo = read.offlineNo,
                       .unsent = OutboxStatus::isUnsent(read.status)};
-            for (const SqlRow& line : sql.query(selectStock, {read.clientId}))
-                sale.stock.push_back(valuesOf(line, stockColumns));
+            const auto [first, last] = stock.equal_range(read.clientId);
+            for (auto line = first; line != last; ++line)
+                sale.stock.push_back(line->second);
             found.sales.push_back(std::move(sale));
         });
     }
+    // Why the service refused an unsent sale, which the cashier has not always read yet.
+    eachRow(sql, std::string(conflictColumns), "Conflict", [&](const SqlRow& row) {
+        if (row["kind"].text() != damagedKind)
+            found.conflicts.push_back(valuesOf(row, conflictColumns));
+    });
     // A sold cart's hold whose order would stay open at the service for good.
-    tryRead([&] {
-        sql.forEach("SELECT key, value FROM Kv WHERE substr(key, 1, ?) = ?", {qint64(holdPrefix.size()), holdPrefix},
-                    [&](const SqlRow& row) { found.holds.push_back(valuesOf(row, "key, value")); });
+    eachRow(sql, "key, value", "Kv", [&](const SqlRow& row) {
+        if (row["key"].text().startsWith(holdPrefix))
+            found.holds.push_back(valuesOf(row, "key, value"));
     });
     // Unsent sales may name a customer who exists nowhere else yet.
-    tryRead([&] {
-        sql.forEach(std::string("SELECT ") + catalogColumns + " FROM Catalog WHERE kind = ?",
-                    {CatalogKind::offlineCustomer},
-                    [&](const SqlRow& row) { found.customers.push_back(valuesOf(row, catalogColumns)); });
+    eachRow(sql, catalogColumns, "Catalog", [&](const SqlRow& row) {
+        if (row["kind"].text() == CatalogKind::offlineCustomer)
+            found.customers.push_back(valuesOf(row, catalogColumns));
     });
     return found;
 }
@@ -224,6 +259,7 @@ void continueNumbers(Sql& sql, const Salvage& found)
 Carried carry(Sql& sql, const Salvage& found)
 {
     Carried carried;
+    QSet<QString> carriedIds;
     const std::string insertSale = std::string("INSERT INTO Outbox(") + outboxColumns + ") VALUES ("
                                    + placeholders(outboxColumnCount).toStdString() + ')';
     for (const Sale& sale : found.sales) {
@@ -244,6 +280,13 @@ Carried carry(Sql& sql, const Salvage& found)
         for (const SqlValues& line : sale.stock)
             sql.execute(std::string("INSERT INTO OutboxStock(") + stockColumns + ") VALUES (?, ?, ?, ?)", line);
         carried.unsent += sale.unsent ? 1 : 0;
+        if (sale.unsent)
+            carriedIds.insert(sale.clientId);
+    }
+    for (const SqlValues& conflict : found.conflicts) {
+        if (carriedIds.contains(conflict.front().text()))
+            sql.execute(std::string("INSERT INTO Conflict(") + conflictColumns + ") VALUES (?, ?, ?, ?, ?, ?)",
+                        conflict);
     }
     for (const SqlValues& customer : found.customers)
         sql.execute(std::string("INSERT OR IGNORE INTO Catalog(") + catalogColumns + ") VALUES (?, ?, ?, ?, ?, ?)",

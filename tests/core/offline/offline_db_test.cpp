@@ -385,6 +385,51 @@ TEST_F(OfflineDbTest, ACarriedSaleIsSentOnceUnderItsOwnNumber)
     EXPECT_EQ(sent.front().json()["transactions"][0]["offline_no"], sold.offlineNo.toStdString());
 }
 
+TEST_F(OfflineDbTest, SalesThatARefusedSyncLeftUnsentAreCarriedPastTheDamagedIndexesOfTheirTable)
+{
+    // A refused sync rewrites the sales' entries in their indexes, and a spoiling that reaches those pages must not
+    // hide sales whose own rows are whole.
+    for (const bool retryable : {false, true}) {
+        SCOPED_TRACE(retryable ? "refused for now" : "refused");
+        const QTemporaryDir place;
+        restart(place.path());
+        download();
+        for (const QString id : {"first", "second", "third"})
+            sell(id);
+        remote().ledger.sales.clear();
+        service.shop().refusals = {.every = 2, .batches = -1, .retryable = retryable};
+        await(worker->runSync());
+        const QStringList unsent = ids({.statuses = QStringList{OutboxStatus::pending, OutboxStatus::failed}});
+        ASSERT_FALSE(unsent.isEmpty());
+        restart(folder.path());
+        std::vector<qint64> indexPages;
+        qint64 pageSize = 0;
+        {
+            Sql sql(place.filePath("offline.db"), {});
+            pageSize = sql.query("PRAGMA page_size").at(0).at(0).integer();
+            for (const SqlRow& index :
+                 sql.query("SELECT rootpage FROM sqlite_master WHERE tbl_name = 'Outbox' AND type = 'index'"))
+                indexPages.push_back(index["rootpage"].integer());
+        }
+        for (const qint64 page : indexPages)
+            spoil(place.filePath("offline.db"), [&](QFile& file) {
+                file.seek((page - 1) * pageSize);
+                file.write(QByteArray(int(pageSize), '\x5a'));
+            });
+
+        service.shop().refusals = {};
+        restart(place.path());
+        EXPECT_EQ(ids({.statuses = QStringList{OutboxStatus::pending, OutboxStatus::failed}}), unsent);
+        ASSERT_EQ(setAside(place.path()).size(), 1);
+        // The service's reason for a refusal is still the cashier's to read.
+        const auto warnings = await(db->conflicts());
+        EXPECT_EQ(std::ranges::count(warnings, QString("failed"), &ConflictEntry::kind), retryable ? 0 : unsent.size());
+        await(worker->retryFailed());
+        EXPECT_EQ(await(db->unsentCount()), 0);
+        EXPECT_EQ(remote().ledger.sales.size(), 3);
+    }
+}
+
 TEST_F(OfflineDbTest, AStartFinishesARepairThatWasCutShortFromTheFileThatHoldsTheSales)
 {
     // One repair run to its end leaves every file that a cut could leave; each case puts them as the cut would.
