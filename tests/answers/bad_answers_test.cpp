@@ -4,7 +4,6 @@
 #include "core/offline/r_offline_pos.h"
 #include "core/offline/sync_worker.h"
 #include "core/printer/en_printer_note.h"
-#include "plugins/receipt_printer/esc_pos_generator.h"
 #include "repository/r_attendance/ri_attendance.h"
 #include "repository/r_auth/ri_auth.h"
 #include "repository/r_crm/ri_crm.h"
@@ -271,15 +270,10 @@ TEST_F(BadAnswers, OfTheStaff)
 
 namespace {
 
-/// A text that the printer cannot print refuses the receipt, which is as good an end as a `Failure`.
+/// What the till prints for a sale of the report.
 Task<QByteArray> receiptOf(Task<SaleDetailResponseModel> sale)
 {
-    const EnReceiptData receipt = saleReceipt(co_await sale, {});
-    try {
-        co_return EnPrinterNote::build(receipt, PaperSizeModel::mm58);
-    } catch (const UnprintableText&) {
-        co_return {};
-    }
+    co_return EnPrinterNote::build(saleReceipt(co_await sale, {}), PaperSizeModel::mm58);
 }
 
 } // namespace

@@ -168,16 +168,53 @@ TEST(EscPos, NoTextCommandsThePrinter)
     EXPECT_EQ(textsOf(footer.bytes()), "a @\nb\n");
 }
 
-TEST(PrinterNote, ATextWithALetterThePrinterLacksFailsTheWholeReceipt)
+TEST(PrinterNote, ALetterThePrinterLacksPrintsAsAMarkInItsPlace)
 {
-    for (const QString& name : {QString("Kopi \U0001F600"), QString("a\u2014b"), QString(QChar(0xD800))}) {
+    const std::pair<QString, QByteArray> cases[] = {
+        {"Toko Maju \u2014 Cabang 2", "Toko Maju - Cabang 2"},
+        {"1\u20132 \u2212 3", "1-2 - 3"},
+        {"\u2018Bu\u2019 \u201CSari\u201D", "'Bu' \"Sari\""},
+        {"Kopi \U0001F600 \u8336", "Kopi ? ?"},
+        {"\U0001F1EE\U0001F1E9 e\u0301", "?? e?"},
+        {QString(QChar(0xD800)) + "x", "?x"},
+        {"M\u00FCller \U0001F600 \u00DF\u00BB\u00A0\u2022", "M\xFCller ? \xDF\" ."},
+    };
+    // The typed text stands at each @: the store name, the customer, the product and the footer.
+    const QByteArray layout = "@\n---\nNo Transaksi|:TRX-1\nWaktu|:06 Mar 2026 19:30\nKasir|:-\nPelanggan|:@\n---\n"
+                              "1.@\n 0  X -|0\n---\nSubtotal 1 Produk|-\n---\nTotal Tagihan|-\n---\n"
+                              "Metode Pembayaran|-\nKembalian|-\n@\n";
+    for (const auto& [typed, printed] : cases) {
         EnReceiptData receipt = bareReceipt();
-        receipt.items = {{.name = "Teh"}, {.name = name}};
-        EXPECT_THROW(EnPrinterNote::build(receipt, mm58), UnprintableText) << name.toStdString();
+        receipt.storeName = typed;
+        receipt.customer = typed;
+        receipt.items = {{.name = typed}};
+        receipt.struck = {.nameStruck = true, .footerText = typed};
+        const QByteArray bytes = EnPrinterNote::build(receipt, mm80);
+        EXPECT_EQ(textsOf(bytes).toLatin1(), QByteArray(layout).replace('@', printed)) << typed.toStdString();
+        EXPECT_TRUE(bytes.contains(hex("1B6131 1B4501 1B2D00 1C2E") + printed + '\n')) << typed.toStdString();
     }
+}
+
+TEST(PrinterNote, ALetterThePrinterLacksTakesOnePlaceInItsCell)
+{
+    const QString face = "\U0001F600";
+    const std::pair<QString, QString> cases[] = {
+        {face.repeated(17), ":" + QString(17, '?') + "\n"},
+        {face.repeated(17) + " Sari", ":" + QString(17, '?') + "\n|Sari\n"},
+        {"Bu " + face.repeated(16), ":Bu " + QString(14, '?') + "\n|??\n"},
+    };
+    for (const auto& [typed, rows] : cases) {
+        EnReceiptData receipt = bareReceipt();
+        receipt.customer = typed;
+        EXPECT_TRUE(textsOf(EnPrinterNote::build(receipt, mm58)).contains("\nPelanggan|" + rows + "---\n"))
+            << typed.toStdString();
+    }
+
+    // Ten letters fill the right cell of 58 mm: it ends at 366 dots, so they start 116.25 dots before.
     EnReceiptData receipt = bareReceipt();
-    receipt.struck.footerText = "Terima kasih \u2764";
-    EXPECT_THROW(EnPrinterNote::build(receipt, mm80), UnprintableText);
+    receipt.payments = {{"QRIS " + QString("\U0001F4B3").repeated(5), 5000}};
+    EXPECT_TRUE(
+        EnPrinterNote::build(receipt, mm58).contains(hex("1B24FA00 1B6132 1B4500 1B2D00 1C2E") + "QRIS ?????\n"));
 }
 
 TEST(EscPos, ALogoPrintsItsDarkOpaquePixels)

@@ -122,17 +122,14 @@ TEST_F(Printing, AReceiptNeedsARegisteredPrinter)
     failureOf<DatabaseFailure>(printReceipt(job));
 }
 
-TEST_F(Printing, AReceiptThatThePrinterCannotSpellIsNotSent)
+TEST_F(Printing, AReceiptWithALetterThePrinterLacksIsPrinted)
 {
     registry->devices = {device};
     job.content = [](const StoreStruckModel& struck) {
         return EnReceiptData{.storeName = "Toko Sari", .struck = struck, .items = {{.name = "Es Teh \U0001F9CA"}}};
     };
-    auto outcome = await(attempt(printReceipt(job)));
-    ASSERT_FALSE(outcome);
-    EXPECT_FALSE(outcome.failedWith<Failure>());
-    EXPECT_EQ(messageOf(outcome.error), "Terjadi kesalahan yang tidak diketahui.");
-    EXPECT_EQ(printer.connections, 0);
+    await(printReceipt(job));
+    EXPECT_TRUE(receipt(0).text.contains("\n1.Es Teh ?\n"));
 }
 
 TEST_F(Printing, TheLogoIsFetchedOnlyWhenTheSettingsAskForIt)

@@ -14,23 +14,27 @@ constexpr int gapBetweenCells = 5;
 char encode(char32_t character)
 {
     switch (character) {
+    case U'\u2018':
     case U'\u2019':
     case U'\u00B4': return '\'';
-    case U'\u00BB': return '"';
+    case U'\u00BB':
+    case U'\u201C':
+    case U'\u201D': return '"';
     case U'\u00A0': return ' ';
     case U'\u2022':
     case U'\u30FB': return '.';
+    case U'\u2013':
+    case U'\u2014':
+    case U'\u2212': return '-';
     default:
         if (QChar::category(character) == QChar::Other_Control)
             return ' ';
-        if (character > 0xFF)
-            throw UnprintableText("U+"
-                                  + QString::number(uint(character), 16).toUpper().rightJustified(4, u'0').toStdString()
-                                  + " has no letter on the printer");
-        return char(character);
+        // A mark in its place keeps the receipt printable and every column after it where it was.
+        return character > 0xFF ? '?' : char(character);
     }
 }
 
+/// One byte for each character, so that what a cell holds is measured in the bytes it prints.
 QByteArray encode(const QString& text)
 {
     QByteArray bytes;

@@ -4,8 +4,6 @@
 
 #include <QImage>
 
-#include <stdexcept>
-
 namespace dg {
 
 struct PosStyle {
@@ -22,14 +20,8 @@ struct PosCell {
     PosStyle style;
 };
 
-/// A text holds a character that the printer has no letter for. A receipt with a word missing would be printed as
-/// if it were whole, so none is printed.
-struct UnprintableText : std::runtime_error {
-    using runtime_error::runtime_error;
-};
-
-/// Collects ESC/POS commands. A text never becomes one: its control characters print as blanks. One that holds a
-/// character outside Latin-1 throws `UnprintableText`.
+/// Collects ESC/POS commands. A text never becomes one: its control characters print as blanks. A character that the
+/// printer has no letter for prints as "?", or as the nearest plain one for dashes and quotes.
 class EscPosGenerator {
 public:
     explicit EscPosGenerator(PaperGeometry paper) : paper_(paper) {}
