@@ -10,7 +10,8 @@
 // usage: dagangora-soak-till FOLDER ORIGIN SALES      sells until the journal holds SALES sales
 //        dagangora-soak-till FOLDER ORIGIN --settle   sends the outbox, then checks both databases
 //        dagangora-soak-till --catalog FILE FILE      writes the two stores that the sandbox is to start with
-//        dagangora-soak-till --spoil FOLDER HOW       spoils offline.db between lives, where it holds unsent sales
+//        dagangora-soak-till --spoil FOLDER HOW [N]   spoils offline.db between lives, where it holds N unsent sales
+//                                                     or more (1 unless said)
 //
 // The environment names the life's window (SOAK_WINDOW: sent, cart, outbox, committed, startsync or repair), makes
 // each kill a power cut of the databases' folder (SOAK_POWER), whose random choices SOAK_SEED replays, and switches on
@@ -985,9 +986,9 @@ private:
     Subscription syncing_;
 };
 
-/// Spoils offline.db as `how` says, where it holds unsent sales and no repair is under way, and journals which of them
-/// can still be read of it. Says "spoiled", or why not.
-int spoilBetweenLives(const QString& folder, const QString& how)
+/// Spoils offline.db as `how` says, where it holds at least `atLeast` unsent sales and no repair is under way, and
+/// journals which of them can still be read of it. Says "spoiled", or why not.
+int spoilBetweenLives(const QString& folder, const QString& how, int atLeast)
 {
     const std::string file = (folder + "/databases/offline.db").toStdString();
     const std::string scratch = (folder + "/spoiling").toStdString();
@@ -999,6 +1000,10 @@ int spoilBetweenLives(const QString& folder, const QString& how)
     const std::vector<std::string> unsent = unsentSales(file, scratch);
     if (unsent.empty()) {
         say("nothing unsent");
+        return 0;
+    }
+    if (qsizetype(unsent.size()) < atLeast) {
+        say("too few unsent");
         return 0;
     }
     // The seed and the number of spoilings so far make the damage.
@@ -1034,7 +1039,7 @@ try {
         soak::replaceFile(args[2], dumpJson(soak::catalogue(true)));
         return 0;
     }
-    if (args.size() != 3)
+    if (args.size() != 3 && !(args.size() == 4 && args[0] == "--spoil"))
         throw soak::Stop("usage: dagangora-soak-till FOLDER ORIGIN SALES|--settle");
     const QString folder = args[0] == "--spoil" ? args[1] : args[0];
     const QString databases = folder + "/databases", undo = folder + "/power";
@@ -1042,7 +1047,7 @@ try {
     if (QFile::exists(undo + "/log"))
         soak::cutPower(databases.toStdString(), undo.toStdString(), qEnvironmentVariable("SOAK_SEED").toULongLong());
     if (args[0] == "--spoil")
-        return soak::spoilBetweenLives(folder, args[2]);
+        return soak::spoilBetweenLives(folder, args[2], int(args.value(3, "1").toInt()));
     if (qEnvironmentVariableIsSet("SOAK_POWER")) {
         QDir().mkpath(databases);
         QDir().mkpath(undo);
