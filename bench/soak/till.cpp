@@ -220,7 +220,8 @@ private:
 /// how it is paid, "kept" where the page holds to an unanswered attempt's choice; "sent N KEY L PAID" as each sale
 /// request leaves, with the amount that it pays; "hold N KEY" as a held order's leaves, "held N" once the cashier is
 /// told it is held and "resumed N ID M" as the order held for sale M is taken back for sale N; "notice N KEY" when the
-/// cashier is told that an earlier attempt may stand; "done N KEY OFFLINE_NO|-" once the cashier is told that the sale
+/// cashier is told that an earlier attempt may stand; "road NAME N" once the road that the life asks for is set for
+/// sale N; "done N KEY OFFLINE_NO|-" once the cashier is told that the sale
 /// is complete, and "shown N TOTAL CHANGE PAID TOTAL CHANGE PAID" as read from the success page and then from its
 /// receipt. Between lives, "spoiled HOW UNSENT READABLE" as offline.db is spoiled, and "destroyed KEY" for each unsent
 /// sale that can no longer be read of it.
@@ -567,7 +568,9 @@ public:
                 // An order held in an earlier life and not yet taken back is the cashier's next sale.
                 if (heldAndNotResumed().isEmpty() || !resumeHeld(number)) {
                     ringUp(number);
-                    if (number % 7 == 3)
+                    if (!road_.isEmpty())
+                        meetRoad(number);
+                    else if (number % 7 == 3)
                         holdAndResume(number);
                 }
                 finish(attempt(cashier_->keepAttempts()));
@@ -732,6 +735,43 @@ private:
             finish(cashier_->clearCart());
         }
         return false;
+    }
+
+    /// The road that the life asks for, met once with the cart of sale `number`: a held order taken back and sold
+    /// offline, or a hold whose answer the line lost and whose cart is then sold online or offline. The till brings
+    /// the service down itself, once the road's hold stands.
+    void meetRoad(int number)
+    {
+        const QString road = std::exchange(road_, QString());
+        waitFor("the price", 60s, [&] { return cashier_->previewIsCurrent(); });
+        if (cashier_->preview()->offline)
+            return;
+        if (road == "held-offline") {
+            holdAndResume(number);
+            if (journal_.last("resumed", QString::number(number)).isEmpty())
+                return;
+        } else {
+            // The service holds the cart and hangs up.
+            tellTheService("drop?path=/transactions/create&times=1");
+            auto held = finish(attempt(cashier_->saveHold()));
+            if (held && *held) {
+                journal_.write(QString("held %1").arg(number));
+                if (!resumeHeld(number) && cashier_->cart().empty())
+                    ringUp(number);
+                return;
+            }
+        }
+        if (road != "unanswered-online")
+            tellTheService("down?times=-1");
+        journal_.write(QString("road %1 %2").arg(road).arg(number));
+    }
+
+    void tellTheService(const QString& command)
+    {
+        const HttpResponse answer =
+            finish(watch_->HttpClient::send({.method = "POST", .url = QUrl(origin_ + "/sandbox/" + command)}));
+        if (!answer.isSuccess())
+            throw Stop(("the sandbox refused " + command).toStdString());
     }
 
     void pay(int number)
@@ -977,6 +1017,8 @@ private:
     std::shared_ptr<Watch> watch_;
     int life_ = 0;
     int number_ = 0;
+    /// The road that this life is to meet, until it has.
+    QString road_ = qEnvironmentVariable("SOAK_ROAD");
     /// The total that the payment page showed as the cashier tapped "Bayar".
     QString ownTotal_;
     bool ready_ = false;
