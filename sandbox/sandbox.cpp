@@ -212,6 +212,8 @@ Response Sandbox::control(const Request& request)
     } else if (command == "reprice") {
         reprices_ = request.query.value("times", "1").toInt();
         repriceBy_ = Decimal::parse(request.query.value("by", "500")).value_or(500);
+    } else if (command == "underpaid") {
+        shop_->refuseUnderpaid = request.query.value("refuse", "1") != "0";
     } else if (command == "repeat") {
         shop_->refuseRepeats = request.query.value("code", "409").toInt();
         shop_->repeatPath = path;

@@ -37,6 +37,9 @@ struct Shop {
     /// `repeatPath`, as a service may. 0 replays.
     int refuseRepeats = 0;
     QString repeatPath;
+    /// Refuses an online sale paid below its total, as the service does. A sale sold offline is recorded as it was
+    /// paid either way, since its money has changed hands.
+    bool refuseUnderpaid = true;
     /// In the next `batches` offline batches, the first sale and every `every`th after it is refused alone, the
     /// others are taken.
     struct Refusals {

@@ -44,6 +44,9 @@ Response create(const Call& call)
         Sale made = saleOf(store, call.body, call.shop.now(), {call.account().id, call.account().name});
         if (made.payments.empty())
             refuseField("payment_information", "Metode pembayaran wajib diisi.");
+        // Priced here, from the catalogue as it stands now, which may be dearer than the page that quoted it.
+        if (call.shop.refuseUnderpaid && made.paid() < made.total)
+            throw Refusal{422, "Nominal bayar kurang dari total tagihan."};
         made.key = key;
         made.request = dumpJson(call.body);
         sale = &store.record(std::move(made));

@@ -88,6 +88,38 @@ TEST_F(SoakControlsTest, SomeSalesOfABatchAreRefusedAloneForTheBatchesAsked)
     EXPECT_EQ(statuses(post(sync, batch({"c4"}))), QStringList({"created"}));
 }
 
+TEST_F(SoakControlsTest, AnOnlineSalePaidBelowItsTotalIsRefusedUntilSwitchedOff)
+{
+    const auto paying = [&](int amount) {
+        Json body = sale();
+        body["payment_information"]["amount"] = amount;
+        return body;
+    };
+    const HttpResponse refused = post(sales, paying(23499), "mob-1");
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_EQ(parseJson(refused.body),
+              Json({{"status", false}, {"message", "Nominal bayar kurang dari total tagihan."}}));
+    EXPECT_FALSE(store.saleWithKey("mob-1"));
+    EXPECT_EQ(post(sales, paying(23500), "mob-2").status, 200);
+    // Priced as the request arrives: a price raised after the page priced the cart leaves it short.
+    post("/sandbox/reprice?by=3000&times=1");
+    EXPECT_EQ(post(sales, paying(23500), "mob-3").status, 422);
+    EXPECT_FALSE(store.saleWithKey("mob-3"));
+
+    // A sale sold offline has been paid already: it is recorded as it was.
+    Json offline = batch({"c1"});
+    offline["transactions"][0]["payment_information"]["amount"] = 20000;
+    EXPECT_EQ(statuses(post(sync, offline)), QStringList({"created"}));
+
+    post("/sandbox/underpaid?refuse=0");
+    post("/sandbox/up");
+    EXPECT_EQ(post(sales, paying(23500), "mob-4").status, 200);
+    ASSERT_TRUE(store.saleWithKey("mob-4"));
+    EXPECT_EQ(store.saleWithKey("mob-4")->due(), Decimal(3000));
+    post("/sandbox/underpaid?refuse=1");
+    EXPECT_EQ(post(sales, paying(23500), "mob-5").status, 422);
+}
+
 TEST_F(SoakControlsTest, TheListingsHoldEverySaleThatCameByARequestAndEveryHeldOrder)
 {
     post(sync, batch({"c1"}));
