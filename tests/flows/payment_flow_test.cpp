@@ -1,8 +1,10 @@
+#include "base/http.h"
 #include "base/sqlite.h"
 #include "core/database/offline_db.h"
 #include "core/network/connectivity_guard.h"
 #include "core/offline/offline_lock.h"
 #include "core/offline/sync_worker.h"
+#include "core/utils/formatter.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "feature/pos_cashier/controller/line_names.h"
 #include "feature/pos_cashier/view/v_pos_cashier_payment.h"
@@ -49,6 +51,54 @@ protected:
         click("Tunai");
         fill("pay.amount", amount);
         click("pay.submit");
+    }
+
+    /// Sets the sandbox as the soak does, over HTTP.
+    void control(const QString& command)
+    {
+        const auto client = std::make_shared<HttpClient>();
+        ASSERT_EQ(await(client->send({.method = "POST", .url = QUrl(service.origin() + "/sandbox/" + command)})).status,
+                  200);
+    }
+
+    /// The cashier takes the exact total with `method`, the price of the coffee rises by Rp 3.000 before the sale
+    /// arrives, and the service refuses it. The page shows `raised`, and the exact amount of that sells once.
+    void paysExactlyAsThePriceRises(const QString& method, const QString& raised)
+    {
+        cartOfCoffee();
+        open("/pos-cashier/payment");
+        click(method);
+        // A fee follows the amount, so the exact amount is taken once more, when it stands.
+        click("Uang Pas");
+        click("Uang Pas");
+        const QString quoted = textOf("pay.amount");
+        // Dearer by the time the sale arrives, as an owner may make it from the back office.
+        control("reprice?by=3000&times=1");
+        click("pay.submit");
+        EXPECT_EQ(page(), "/pos-cashier/payment");
+        EXPECT_TRUE(shows("Total diperbarui dari server, tekan Bayar lagi."));
+        EXPECT_TRUE(shows("Sebelumnya Rp " + quoted));
+        EXPECT_EQ(snackBar(), "");
+        EXPECT_EQ(textOf("pay.total"), raised);
+        // What was handed over stays until the cashier takes more.
+        EXPECT_EQ(textOf("pay.amount"), quoted);
+        EXPECT_TRUE(shows("Nominal bayar kurang dari total."));
+        EXPECT_FALSE(isEnabled("pay.submit"));
+        EXPECT_TRUE(keyedSales().empty());
+        const QString refused = lastRequest("/transactions/create").headers.value("Idempotency-Key").value_or("");
+
+        click("Uang Pas");
+        EXPECT_EQ("Rp " + textOf("pay.amount"), raised);
+        EXPECT_TRUE(shows("Rp 30.000") && shows("Rp 40.000") && shows("Rp 50.000"));
+        click("pay.submit");
+        EXPECT_EQ(page(), "/pos-cashier/success");
+        EXPECT_EQ(textOf("success.change"), "Kembalian  | Rp 0");
+        EXPECT_EQ(service.requests("/transactions/create").size(), 2u);
+        const auto sales = keyedSales();
+        ASSERT_EQ(sales.size(), 1u);
+        EXPECT_NE(sales[0].key, refused);
+        EXPECT_EQ(sales[0].paid(), sales[0].total);
+        EXPECT_EQ(Formatter::currency(sales[0].total), raised);
     }
 
     /// The sales that the service took from this till.
@@ -356,6 +406,52 @@ TEST_F(PaymentFlow, ARetryAfterAFailureKeepsItsKeyEvenAfterLeavingThePage)
     payCash("50000");
     EXPECT_NE(lastRequest("/transactions/create").headers.value("Idempotency-Key"), first);
     EXPECT_EQ(keyedSales().size(), 2u);
+}
+
+TEST_F(PaymentFlow, APriceRaisedUnderThePageIsShownOnceTheServiceRefusesTheSale)
+{
+    paysExactlyAsThePriceRises("Tunai", "Rp 26.500");
+}
+
+TEST_F(PaymentFlow, APriceRaisedUnderThePageIsShownWithItsFee)
+{
+    paysExactlyAsThePriceRises("Kartu Debit", "Rp 27.500");
+}
+
+TEST_F(PaymentFlow, ASaleRefusedAfterThePriceRoseLeavesNoAttemptForARestart)
+{
+    cartOfCoffee();
+    control("reprice?by=3000&times=1");
+    payCash("23500");
+    ASSERT_TRUE(shows("Total diperbarui dari server, tekan Bayar lagi."));
+    start();
+    await(find<CMain>()->loadShift());
+    click("tab.Kasir");
+    // Nothing was recorded, so the amount is the cashier's to change: a kept one could never cover the new total.
+    open("/pos-cashier/payment");
+    EXPECT_FALSE(showsPart("belum dijawab server"));
+    click("Tunai");
+    click("Uang Pas");
+    click("pay.submit");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    ASSERT_EQ(keyedSales().size(), 1u);
+    EXPECT_EQ(keyedSales()[0].total, Decimal(26500));
+}
+
+TEST_F(PaymentFlow, ARefusalWithTheTotalUnchangedGivesTheServicesReason)
+{
+    cartOfCoffee();
+    service.inject(
+        Fault::answer("/transactions/create", {{{"status", false}, {"message", "Stok produk tidak mencukupi."}}, 422})
+            .once());
+    payCash("23500");
+    EXPECT_EQ(page(), "/pos-cashier/payment");
+    EXPECT_EQ(snackBar(), "Stok produk tidak mencukupi.");
+    EXPECT_FALSE(showsPart("Total diperbarui"));
+    EXPECT_EQ(textOf("pay.total"), "Rp 23.500");
+    click("pay.submit");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    EXPECT_EQ(keyedSales().size(), 1u);
 }
 
 TEST_F(PaymentFlow, AFeeIsPricedForTheAmountOnceTypingStops)

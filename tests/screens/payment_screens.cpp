@@ -1,3 +1,4 @@
+#include "base/http.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "feature/shared/c_main.h"
 #include "repository/r_pos/r_pos.h"
@@ -36,6 +37,18 @@ TEST_F(PaymentScreens, PaymentAndSuccess)
     fill("pay.amount", "50000");
     click("pay.submit");
     shoot("success", 1000);
+}
+
+TEST_F(PaymentScreens, PriceRaisedUnderThePage)
+{
+    open("/pos-cashier/payment");
+    click("Tunai");
+    click("Uang Pas");
+    // Dearer by the time the sale arrives: the service refuses it, and the page shows the new total.
+    await(std::make_shared<HttpClient>()->send(
+        {.method = "POST", .url = QUrl(service.origin() + "/sandbox/reprice?by=3000&times=1")}));
+    click("pay.submit");
+    shoot("price-raised");
 }
 
 TEST_F(PaymentScreens, MethodsFailed)

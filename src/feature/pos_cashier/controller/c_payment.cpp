@@ -289,6 +289,7 @@ Task<std::optional<SaleResult>> CPayment::pay()
     const auto kept = keptChoice();
     const Tap tap = kept ? Tap{kept->method, kept->amount} : Tap{*selected(), amount()};
     const PricingPreviewResult price = *priced();
+    renewedFrom = std::nullopt;
     payStatus = Status::loading();
     if (price.offline)
         co_return co_await payOffline(tap, price, false);
@@ -349,6 +350,17 @@ Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResul
             co_await attempt(oCashier->keepAttempts());
             // The page's own notice says it, where the cashier decides; a snack bar would only hide the amount.
             payStatus = Status::error(disputedMessage);
+            co_return std::nullopt;
+        }
+        // Nothing was recorded, and a restart must not bring back the refused key as an attempt without an outcome.
+        co_await attempt(oCashier->keepAttempts());
+        // The service prices the sale anew, so a price raised under the page leaves the quoted total short.
+        co_await refreshPrices(tap);
+        const auto now = pricedFor(tap.method, tap.amount);
+        if (now && !now->offline && readMoney(now->total) != readMoney(price.total)) {
+            // Said beside the total: a snack bar would hide the amounts that the cashier takes next.
+            renewedFrom = price.total;
+            payStatus = Status::error("Total diperbarui dari server, tekan Bayar lagi.");
             co_return std::nullopt;
         }
     }

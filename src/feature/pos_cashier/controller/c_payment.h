@@ -77,6 +77,8 @@ public:
     Observable<Status> payStatus;
     Observable<std::optional<SaleResult>> result;
     Observable<std::optional<OutboxRow>> offlineRow;
+    /// The total that the page had quoted when the service refused the sale and gave another, until the next tap.
+    Observable<std::optional<QString>> renewedFrom;
     TextController amountController;
     std::optional<PaidWith> paidWith;
 

@@ -39,6 +39,17 @@ QWidget* offlineNote(const PricingPreviewResult& price)
                                               {.size = 13, .color = colors::warning}))}));
 }
 
+/// Why the total is not the one that the customer was told.
+QWidget* renewedNote(const QString& message, const QString& quoted)
+{
+    return box({.color = colors::primaryTint, .radius = 10, .padding = {12, 10}},
+               row({.gap = 8, .align = Align::start},
+                   {icon(icons::info.outlined(), 18, colors::primary),
+                    expanded(column({.gap = 2}, {text(message, {.size = 13, .weight = 600, .color = colors::primary}),
+                                                 text("Sebelumnya " + Formatter::currency(quoted),
+                                                      {.size = 13, .color = colors::muted})}))}));
+}
+
 /// Why the method and the amount cannot be changed, or why the cart is not sent again.
 QWidget* attemptNote(const Payment& c)
 {
@@ -92,7 +103,8 @@ QWidget* totalPanel(const Payment& c)
                         {named("pay.total",
                                text(Formatter::currency(price->total), {.size = 28, .weight = 800, .fit = true})),
                          fee.isZero() ? nullptr : WInfoRow("Termasuk biaya pembayaran", Formatter::currency(fee)),
-                         price->offline ? offlineNote(*price) : nullptr});
+                         price->offline ? offlineNote(*price) : nullptr,
+                         c->renewedFrom() ? renewedNote(c->payStatus->message(), *c->renewedFrom()) : nullptr});
                 })}));
 }
 
