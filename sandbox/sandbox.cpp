@@ -217,6 +217,9 @@ Response Sandbox::control(const Request& request)
     } else if (command == "repeat") {
         shop_->refuseRepeats = request.query.value("code", "409").toInt();
         shop_->repeatPath = path;
+    } else if (command == "held-orders") {
+        shop_->holdAnswers = {.namesOrder = request.query.value("details", "1") != "0",
+                              .refuseRepeats = request.query.value("repeat", "0").toInt()};
     } else if (faults.contains(command)) {
         Fault fault = *faults.find(command);
         fault.times = request.query.value("times", "-1").toInt();

@@ -28,10 +28,12 @@ struct SandboxOptions {
 /// came by a request, and GET /sandbox/holds each held order ever made. POST /sandbox/status takes `after=1` to do
 /// the work before it answers; /sandbox/refuse?every=N&times=B&retryable=0|1 refuses some sales of the next B offline
 /// batches alone; /sandbox/repeat?code=N refuses a repeated key; /sandbox/underpaid?refuse=0 records an online sale
-/// paid below its total, which refuse=1, the default, refuses; /up leaves both as set. /sandbox/reprice?by=N&times=T
-/// changes the price of the first line of each of the next T new sales by N rupiah as its request arrives, after the
-/// page priced it, as an owner may from the back office; GET /sandbox/repriced lists those sales' keys, with the
-/// variation and its prices.
+/// paid below its total, which refuse=1, the default, refuses. /sandbox/held-orders?details=0|1&repeat=N sets how a
+/// held order is answered: with the order that it holds, as by default, or with its status and message alone
+/// (details=0); and a repeated hold key answered again, as by default (repeat=0), or refused with status N. /up leaves
+/// these as set. /sandbox/reprice?by=N&times=T changes the price of the first line of each of the next T new sales by
+/// N rupiah as its request arrives, after the page priced it, as an owner may from the back office; GET
+/// /sandbox/repriced lists those sales' keys, with the variation and its prices.
 class Sandbox {
 public:
     explicit Sandbox(SandboxOptions options = {});

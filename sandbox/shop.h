@@ -40,6 +40,13 @@ struct Shop {
     /// Refuses an online sale paid below its total, as the service does. A sale sold offline is recorded as it was
     /// paid either way, since its money has changed hands.
     bool refuseUnderpaid = true;
+    /// How a held order is answered where a service may answer either way.
+    struct HoldAnswers {
+        /// With the order that it holds ("details"), or with its status and message alone.
+        bool namesOrder = true;
+        /// Refuses a repeated hold key with this status; 0 answers it again.
+        int refuseRepeats = 0;
+    } holdAnswers;
     /// In the next `batches` offline batches, the first sale and every `every`th after it is refused alone, the
     /// others are taken.
     struct Refusals {

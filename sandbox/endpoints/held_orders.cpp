@@ -178,6 +178,8 @@ Response holdOrder(const Call& call, const QString& key)
     const HeldOrder* order = known.isEmpty() ? nullptr : held.find(known);
     if (!known.isEmpty() && !order)
         order = &held.past(known)->order;
+    if (order && call.shop.holdAnswers.refuseRepeats != 0)
+        throw Refusal{call.shop.holdAnswers.refuseRepeats, "Idempotency-Key sudah dipakai."};
     if (!order) {
         Sale sale = saleOf(call.store(), call.body, call.shop.now(), {call.account().id, call.account().name});
         HeldOrder* resumed = held.find(textOf(call.body, "id"));
@@ -198,7 +200,8 @@ Response holdOrder(const Call& call, const QString& key)
         order = resumed;
     }
     Json answer = done("Pesanan berhasil disimpan.");
-    answer["details"] = headerJson(*order);
+    if (call.shop.holdAnswers.namesOrder)
+        answer["details"] = headerJson(*order);
     return answer;
 }
 
