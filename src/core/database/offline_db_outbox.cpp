@@ -32,8 +32,12 @@ Task<OutboxRow> OfflineDb::enqueue(std::function<OutboxRow(qint64)> build, std::
             sql.execute("INSERT INTO OutboxStock(client_id, store_id, variation_id, base_qty) VALUES (?, ?, ?, ?)",
                         {row.clientId, row.storeId, line.variationId, line.baseQty.toString()});
         }
-        if (hold)
-            writeHold(sql, {.clientId = row.clientId, .storeId = row.storeId, .key = hold->key, .body = hold->body});
+        if (hold) {
+            UnsettledHold sold = *hold;
+            sold.clientId = row.clientId;
+            sold.storeId = row.storeId;
+            writeHold(sql, sold);
+        }
         if (deliberateFaults.sequenceApart) {
             sql.execute("COMMIT");
             sql.execute("BEGIN IMMEDIATE");
@@ -51,8 +55,12 @@ Task<OutboxRow> OfflineDb::enqueue(std::function<OutboxRow(qint64)> build, std::
 
 void OfflineDb::writeHold(Sql& sql, const UnsettledHold& hold)
 {
-    writeValue(sql, holdPrefix + hold.clientId,
-               QString::fromUtf8(dumpJson(Json{{"store_id", hold.storeId}, {"key", hold.key}, {"body", hold.body}})));
+    Json value{{"store_id", hold.storeId}, {"key", hold.key}, {"body", hold.body}};
+    if (hold.heldAt)
+        value["held_at"] = hold.heldAt->toMSecsSinceEpoch();
+    if (hold.total)
+        value["total"] = *hold.total;
+    writeValue(sql, holdPrefix + hold.clientId, QString::fromUtf8(dumpJson(value)));
 }
 
 Task<> OfflineDb::keepHold(UnsettledHold hold)
@@ -72,7 +80,11 @@ Task<std::vector<UnsettledHold>> OfflineDb::unsettledHolds()
             UnsettledHold hold{.clientId = row["key"].text().mid(int(holdPrefix.size())),
                                .storeId = ifText(member(value, "store_id")).value_or(QString()),
                                .key = ifText(member(value, "key")).value_or(QString()),
-                               .body = member(value, "body")};
+                               .body = member(value, "body"),
+                               .total = ifText(member(value, "total"))};
+            // Those written before a hold kept its time and total have neither.
+            if (const auto at = ifInteger(member(value, "held_at")))
+                hold.heldAt = QDateTime::fromMSecsSinceEpoch(*at);
             if (!hold.storeId.isEmpty() && !hold.key.isEmpty() && hold.body.is_object())
                 holds.push_back(std::move(hold));
         }

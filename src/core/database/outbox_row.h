@@ -51,6 +51,10 @@ struct UnsettledHold {
     /// The hold's.
     QString key;
     Json body = Json::object();
+    /// When the hold was first sent, and the total that it was priced at, where they are known: the cashier finds its
+    /// order in the list by them.
+    std::optional<QDateTime> heldAt;
+    std::optional<QString> total;
 };
 
 } // namespace dg

@@ -411,11 +411,12 @@ Task<> CPosCashier::keepAttempts()
 }
 
 Task<std::optional<QString>> CPosCashier::beginAttempt(Attempt which, QString key, QString cart,
-                                                       std::optional<PaymentChoice> choice, std::optional<QString> body)
+                                                       std::optional<PaymentChoice> choice, std::optional<QString> body,
+                                                       std::optional<QString> total)
 {
     const PendingSale before = attemptOf(which)();
     attemptOf(which).update(
-        [&](PendingSale& pending) { pending.begin(key, cart, std::move(choice), std::move(body)); });
+        [&](PendingSale& pending) { pending.begin(key, cart, std::move(choice), std::move(body), std::move(total)); });
     const auto written = co_await attempt(keepAttempts());
     if (written)
         co_return std::nullopt;
@@ -699,7 +700,8 @@ Task<bool> CPosCashier::saveHold()
     const QString key = keyFor(Attempt::hold, body, cart);
     holdStatus = Status::loading();
     // Kept as a sale's key is: a restart before the answer must not hold the cart twice.
-    if (const auto failed = co_await beginAttempt(Attempt::hold, key, cart, {}, QString::fromUtf8(dumpJson(body)))) {
+    if (const auto failed =
+            co_await beginAttempt(Attempt::hold, key, cart, {}, QString::fromUtf8(dumpJson(body)), preview()->total)) {
         holdStatus = Status::error(*failed);
         WSnackBar::show(failed, WSnackBarType::danger);
         co_return false;
@@ -761,7 +763,10 @@ std::optional<UnsettledHold> CPosCashier::unansweredHold() const
     const PendingSale& hold = holdKey();
     if (!hold.key() || !hold.body())
         return std::nullopt;
-    return UnsettledHold{.key = *hold.key(), .body = parseJson(hold.body()->toUtf8())};
+    return UnsettledHold{.key = *hold.key(),
+                         .body = parseJson(hold.body()->toUtf8()),
+                         .heldAt = hold.startedAt(),
+                         .total = hold.total()};
 }
 
 Task<bool> CPosCashier::restoreBill(BillDetailResponseModel detail, bool replace)

@@ -126,8 +126,8 @@ public:
     /// that the service may have made is continued by the next hold or sale rather than left open beside it. Waits
     /// while a sale of the cart has no outcome, since its retry must send what it sent.
     Task<HoldRepeat> repeatHold();
-    /// A hold of this cart whose answer never came, with its key and what it sent; the client id is left empty. A cart
-    /// sold with it hands it on, so that its order is removed once the sale is at the service.
+    /// A hold of this cart whose answer never came, with its key, what it sent, when and at what total; the client id
+    /// is left empty. A cart sold with it hands it on, so that its order is removed once the sale is at the service.
     std::optional<UnsettledHold> unansweredHold() const;
     Task<bool> restoreBill(BillDetailResponseModel detail, bool replace = false);
     /// Ends once the saved cart is deleted as well.
@@ -140,7 +140,7 @@ public:
     /// leave. Gives the storage failure's text where it could not be written; the attempt is then not made.
     Task<std::optional<QString>> beginAttempt(Attempt which, QString key, QString cart,
                                               std::optional<PaymentChoice> choice = {},
-                                              std::optional<QString> body = {});
+                                              std::optional<QString> body = {}, std::optional<QString> total = {});
     /// The key for sending the cart `cart` with `body`; see `PendingSale::keyFor`.
     QString keyFor(Attempt which, const Json& body, const QString& cart);
     /// The service refused the attempt; see `PendingSale::refused`. Gives whether it was forgotten.

@@ -1,5 +1,6 @@
 #include "feature/pos_cashier/controller/checkout_key.h"
 
+#include "base/clock.h"
 #include "base/deliberate_faults.h"
 #include "base/json.h"
 #include "base/random.h"
@@ -45,13 +46,17 @@ void PendingSale::follow(const QString& before, const QString& after)
 }
 
 void PendingSale::begin(const QString& key, const QString& cart, std::optional<PaymentChoice> paidWith,
-                        std::optional<QString> body)
+                        std::optional<QString> body, std::optional<QString> total)
 {
     repeat_ = pendingKey_ == key;
     if (!repeat_ || !choice_)
         choice_ = std::move(paidWith);
     if (!repeat_ || !body_)
         body_ = std::move(body);
+    if (!repeat_ || !startedAt_)
+        startedAt_ = Clock::now();
+    if (!repeat_ || !total_)
+        total_ = std::move(total);
     pendingKey_ = key;
     pendingCart_ = cart;
 }
@@ -66,6 +71,8 @@ bool PendingSale::refused()
     pendingCart_.reset();
     choice_.reset();
     body_.reset();
+    startedAt_.reset();
+    total_.reset();
     disputed_ = false;
     return true;
 }
@@ -77,6 +84,8 @@ void PendingSale::reset()
     pendingCart_.reset();
     choice_.reset();
     body_.reset();
+    startedAt_.reset();
+    total_.reset();
     disputed_ = false;
     repeat_ = false;
 }
@@ -92,6 +101,10 @@ std::optional<SavedAttempt> PendingSale::saved() const
         saved.disputed = true;
     if (body_)
         saved.body = *body_;
+    if (startedAt_)
+        saved.at = *startedAt_;
+    if (total_)
+        saved.total = *total_;
     return saved;
 }
 
@@ -113,7 +126,9 @@ void PendingSale::restore(const std::optional<SavedAttempt>& saved, const QStrin
         body.reset();
     }
     pendingKey_.reset();
-    begin(*saved->key, cart, std::move(paidWith), std::move(body));
+    begin(*saved->key, cart, std::move(paidWith), std::move(body), flat(saved->total));
+    // A cart saved before its attempts kept their time has none to tell.
+    startedAt_ = flat(saved->at);
     disputed_ = flat(saved->disputed).value_or(false);
 }
 

@@ -4,6 +4,7 @@
 #include "feature/pos_cashier/controller/saved_cart.h"
 #include "repository/r_pos/model/checkout_model.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -49,15 +50,19 @@ public:
     const std::optional<QString>& body() const { return body_; }
     /// The service refused to repeat the attempt, so its first try may stand. Only `reset` lets the cart be sent anew.
     bool isDisputed() const { return disputed_; }
+    /// When the attempt first left, and the total that it was priced at, where that was given.
+    const std::optional<QDateTime>& startedAt() const { return startedAt_; }
+    const std::optional<QString>& total() const { return total_; }
 
     /// The key for paying the cart `cart` with `body`: that of the attempt without an outcome while the cart is the
     /// same, whatever was typed since; otherwise the checkout key's.
     QString keyFor(const Json& body, const QString& cart);
     /// Whether an attempt without an outcome is kept for the cart `cart`.
     bool isPendingFor(const QString& cart) const;
-    /// Marks an attempt that is about to leave, before its outcome can be known. `body` keeps what it sends.
+    /// Marks an attempt that is about to leave, before its outcome can be known. `body` keeps what it sends, and
+    /// `total` the total that it was priced at. A repeat keeps the first try's.
     void begin(const QString& key, const QString& cart, std::optional<PaymentChoice> paidWith = {},
-               std::optional<QString> body = {});
+               std::optional<QString> body = {}, std::optional<QString> total = {});
     /// The attempt is being repeated as it was, so that a refusal may be for its first try.
     void repeating() { repeat_ = pendingKey_.has_value(); }
     /// The cart of the attempt, unchanged but for a member that was filled in, has the signature `after` now.
@@ -81,6 +86,8 @@ private:
     std::optional<QString> pendingCart_;
     std::optional<PaymentChoice> choice_;
     std::optional<QString> body_;
+    std::optional<QDateTime> startedAt_;
+    std::optional<QString> total_;
     bool disputed_ = false;
     /// The attempt under way repeats one that may have reached the service.
     bool repeat_ = false;

@@ -6,6 +6,8 @@
 #include "repository/r_pos/entities/en_pos_cart.h"
 #include "repository/r_pos/model/checkout_model.h"
 
+#include <QDateTime>
+
 namespace dg {
 
 class CMain;
@@ -27,6 +29,9 @@ struct SavedAttempt {
     Field<"disputed", IfReadable<bool>> disputed;
     /// What a hold sent, encoded: its repeat must send the same, whatever the cart became since.
     Field<"body", QString> body;
+    /// When the attempt first left, and the total that it was priced at: the cashier finds its held order by them.
+    Field<"at", IfReadable<QDateTime>> at;
+    Field<"total", IfReadable<QString>> total;
     DG_RECORD(SavedAttempt);
 };
 
