@@ -7,6 +7,7 @@
 #include "feature/shared/c_main.h"
 #include "repository/r_pos/r_pos.h"
 #include "sandbox/endpoints/endpoints.h"
+#include "sandbox/shop.h"
 #include "support/app_test.h"
 #include "ui/scroll.h"
 
@@ -442,6 +443,59 @@ TEST_F(HeldOrderFlow, WhereTheServiceRefusesItsRepeatASecondTapSellsTheCart)
     click("pay.submit");
     EXPECT_EQ(page(), PosCashierRoute::success);
     EXPECT_FALSE(parseJson(service.requests("/transactions/create").back().body).contains("id"));
+}
+
+/// A service that answers a hold with its status and message alone, without the order.
+class UnnamedOrderFlow : public HeldOrderFlow {
+protected:
+    UnnamedOrderFlow() { service.shop().holdAnswers.namesOrder = false; }
+
+    std::size_t countAsked() const
+    {
+        return std::ranges::count_if(service.requests("/app/pos/transactions"),
+                                     [](const auto& request) { return request.path.endsWith("/transactions"); });
+    }
+};
+
+TEST_F(UnnamedOrderFlow, PaidAfterAnUnansweredHoldTheCartIsKeptAsItsOrderAndPaidFromTheList)
+{
+    const QString key = holdUnanswered(false);
+    const auto asked = countAsked();
+    press(Qt::Key_F9);
+    click("Tunai");
+    fill("pay.amount", "50000");
+    click("pay.submit");
+    // The repeat went, and no sale beside the order it stands for.
+    EXPECT_EQ(snackBar(), "Keranjang ini sudah tersimpan sebagai pesanan. Bayar dari Daftar Pesanan.");
+    EXPECT_EQ(page(), "/main/main");
+    EXPECT_TRUE(cashier()->cart().empty());
+    EXPECT_EQ(service.requests("/transactions/create").size(), 2u);
+    EXPECT_GT(countAsked(), asked);
+    EXPECT_EQ(cashier()->holdCount(), 1);
+
+    press(Qt::Key_F10);
+    click("HOLD-0001");
+    click("orderDetail.continue");
+    payCash();
+    const Json sale = parseJson(service.requests("/transactions/create").back().body);
+    const QString order = store().id + "-hold-1";
+    EXPECT_EQ(asText(sale["id"]), order);
+    EXPECT_EQ(asText(sale["items"][0]["bill"]), order + "-1");
+    EXPECT_EQ(history(), order + ' ' + key + ' ' + store().id + " 1 closed\n");
+}
+
+TEST_F(UnnamedOrderFlow, HeldAgainOnceChangedTheCartIsKeptAsTheFirstOrder)
+{
+    holdUnanswered(false);
+    scan(lighter);
+    click("posDesk.hold");
+    click("Lanjutkan");
+    EXPECT_EQ(
+        snackBar(),
+        "Keranjang ini sudah tersimpan sebagai pesanan, tanpa perubahan terakhir. Lanjutkan dari Daftar Pesanan.");
+    EXPECT_TRUE(cashier()->cart().empty());
+    EXPECT_EQ(service.requests("/transactions/create").size(), 2u);
+    EXPECT_EQ(openOrders(), 1);
 }
 
 TEST_F(CashierFlow, WhileAnOrderIsBeingHeldTheCartTakesNoEdits)

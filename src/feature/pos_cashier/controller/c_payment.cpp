@@ -309,6 +309,11 @@ Task<std::optional<SaleResult>> CPayment::continueHold(Tap tap, PricingPreviewRe
         co_return refused("Server menolak mengulang penyimpanan tadi, jadi pesanan ini mungkin sudah tersimpan. "
                           "Lanjutkan dari Daftar Pesanan, atau tekan Bayar lagi untuk menjual keranjang ini.",
                           WSnackBarType::warning);
+    } else if (*repeated == HoldRepeat::held) {
+        // The cart is put away as that order, and is paid from the list, under its name.
+        heldInstead = true;
+        payStatus = Status::initial();
+        co_return std::nullopt;
     } else if (*repeated == HoldRepeat::continued) {
         co_await refreshPrices(tap);
         const auto now = pricedFor(tap.method, tap.amount);

@@ -81,6 +81,8 @@ public:
     Observable<std::optional<QString>> renewedFrom;
     TextController amountController;
     std::optional<PaidWith> paidWith;
+    /// The cart turned out to be a held order already, and was put away as one in place of being sold.
+    bool heldInstead = false;
 
 private:
     /// What the cashier chose when they tapped "Bayar". It holds until the payment ends, whatever is typed meanwhile.

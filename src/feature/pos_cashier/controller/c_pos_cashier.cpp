@@ -18,6 +18,9 @@ constexpr int maxQty = 1000;
 constexpr const char* heldMaybe =
     "Server menolak mengulang penyimpanan tadi, jadi pesanan ini mungkin sudah tersimpan. "
     "Periksa Daftar Pesanan sebelum menyimpan lagi.";
+constexpr const char* keptAsOrderText = "Keranjang ini sudah tersimpan sebagai pesanan. Bayar dari Daftar Pesanan.";
+constexpr const char* keptBeforeChangeText =
+    "Keranjang ini sudah tersimpan sebagai pesanan, tanpa perubahan terakhir. Lanjutkan dari Daftar Pesanan.";
 
 std::optional<VariationSubunitModel> defaultUnit(const ProductVariationsModel& variation)
 {
@@ -688,6 +691,9 @@ Task<bool> CPosCashier::saveHold()
             WSnackBar::show(holdStatus->message(), WSnackBarType::danger);
             co_return false;
         }
+        // Put away as the order that the first hold made.
+        if (*repeated == HoldRepeat::held)
+            co_return true;
         if (*repeated == HoldRepeat::continued)
             co_await refreshPreview();
         if (!previewIsCurrent() || !preview()) {
@@ -748,14 +754,26 @@ Task<HoldRepeat> CPosCashier::repeatHold()
     // The cart may have been cleared meanwhile, and its attempt with it.
     if (holdKey().key() != hold.key())
         co_return HoldRepeat::none;
-    forget(Attempt::hold);
-    // An answer that names no order leaves nothing to continue.
     const auto order = answer->detail ? answer->detail->details.orEmpty().id.plain() : std::nullopt;
-    if (order && !order->isEmpty())
-        parentBillId = order;
+    if (!order || order->isEmpty()) {
+        // The answer names no order, yet one stands for the cart: selling or holding the cart beside it would leave
+        // it open for another till to sell again.
+        co_await keptAsOrder(!hold.isPendingFor(currentSignature()));
+        co_return HoldRepeat::held;
+    }
+    forget(Attempt::hold);
+    parentBillId = order;
     // The bill asks for no price by itself: the cart is priced and saved again, as the order's continuation.
     onCheckoutChanged();
-    co_return order && !order->isEmpty() ? HoldRepeat::continued : HoldRepeat::none;
+    co_return HoldRepeat::continued;
+}
+
+Task<> CPosCashier::keptAsOrder(bool changed)
+{
+    holdStatus = Status::success(keptAsOrderText);
+    WSnackBar::show(changed ? keptBeforeChangeText : keptAsOrderText, WSnackBarType::warning);
+    spawn(clearCart());
+    co_await loadHoldCount();
 }
 
 std::optional<UnsettledHold> CPosCashier::unansweredHold() const

@@ -26,6 +26,9 @@ enum class HoldRepeat {
     continued,
     /// The service refused the repeat, so the first try may stand.
     refused,
+    /// The service answered without naming the order, so one stands for the cart that nothing here can continue.
+    /// The cart has been put away as that order, as after a hold.
+    held,
 };
 
 /// Each one left empty is the registered service, or the usual behaviour.
@@ -201,6 +204,9 @@ private:
     /// Refuses an edit while an order is being held.
     bool refusesEdit() const;
     Task<std::optional<ScanBarcodeModel>> lookUp(QString code);
+    /// The repeat of a hold was answered without naming its order, which stands for the cart now: the cart is put away
+    /// as after a hold, and the cashier is told where to take it back.
+    Task<> keptAsOrder(bool changed);
     Observable<PendingSale>& attemptOf(Attempt which) { return which == Attempt::sale ? pendingSale_ : holdKey_; }
     /// Changes the attempt, and tells those who read it.
     template <class Change>

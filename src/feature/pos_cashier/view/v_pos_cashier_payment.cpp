@@ -261,6 +261,9 @@ QWidget* VPosCashierPayment::build()
 Task<> VPosCashierPayment::pay(std::shared_ptr<CPayment> payment)
 {
     const auto sale = co_await payment->pay();
+    // Nothing is left here to pay: the cart waits in the held orders.
+    if (!sale && payment->heldInstead && route()->isOpen())
+        PosCashierRoute::backToCashier();
     if (!sale)
         co_return;
     PosCashierRoute::toSuccess({.result = *sale, .paidWith = payment->paidWith, .offlineRow = payment->offlineRow()});
