@@ -1,6 +1,7 @@
 #include "core/database/offline_db.h"
 #include "core/network/connectivity_guard.h"
 #include "core/offline/sync_worker.h"
+#include "core/utils/formatter.h"
 #include "feature/pos_cashier/controller/c_pos_cashier.h"
 #include "feature/pos_cashier/dialog/d_edit_cart.h"
 #include "feature/pos_cashier/pos_cashier_route.h"
@@ -497,6 +498,53 @@ TEST_F(UnnamedOrderFlow, HeldAgainOnceChangedTheCartIsKeptAsTheFirstOrder)
     EXPECT_EQ(service.requests("/transactions/create").size(), 2u);
     EXPECT_EQ(openOrders(), 1);
 }
+
+/// Where the sync cannot remove the order of a cart sold offline, the queue tells the cashier of it: the service
+/// answers the hold's repeat without the order, or refuses it.
+class OpenOrderFlow : public HeldOrderFlow, public testing::WithParamInterface<bool> {};
+
+TEST_P(OpenOrderFlow, SoldOfflineTheQueueTellsWhenAndAtWhatTotalItsOrderWasHeld)
+{
+    const QDateTime heldAt = Clock::now();
+    // The time and the total of the hold are kept with the cart too.
+    holdUnanswered(true);
+    advance(5min);
+    QString total = Formatter::currency(cashier()->preview()->total);
+    service.inject(Fault::down());
+    payCash();
+    const auto db = find<OfflineDb>();
+    const OutboxRow sale = await(db->outbox()).front();
+
+    service.recover();
+    service.shop().holdAnswers = {.namesOrder = GetParam(), .refuseRepeats = GetParam() ? 422 : 0};
+    await(find<ConnectivityGuard>()->refresh());
+    await(find<SyncWorker>()->runSync());
+    EXPECT_EQ(await(db->holdsToSettle()), 0);
+    EXPECT_EQ(openOrders(), 1);
+
+    const QString notice = "Pesanan yang disimpan untuk penjualan ini pada " + Formatter::dateTime(heldAt) + ", total "
+                           + total.replace(u' ', QChar::Nbsp)
+                           + ", mungkin masih terbuka di Daftar Pesanan. Hapus pesanan itu di sana agar barangnya "
+                             "tidak terjual dua kali.";
+    const QString seeWarning = "Pesanan yang disimpan untuk penjualan ini mungkin masih terbuka. Lihat peringatan.";
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted);
+        if (restarted)
+            start();
+        open("/offline/queue");
+        EXPECT_TRUE(shows("Tersinkron"));
+        EXPECT_TRUE(shows("Peringatan sinkron (1 baru)"));
+        EXPECT_TRUE(shows(notice));
+        EXPECT_EQ(count(sale.offlineNo), 2);
+        EXPECT_TRUE(shows(seeWarning));
+    }
+    click("Tandai dibaca");
+    EXPECT_TRUE(shows("Peringatan sinkron (0 baru)"));
+    EXPECT_FALSE(shows(seeWarning));
+}
+
+INSTANTIATE_TEST_SUITE_P(, OpenOrderFlow, testing::Bool(),
+                         [](const auto& info) { return info.param ? "RefusedRepeat" : "AnswerWithoutTheOrder"; });
 
 TEST_F(CashierFlow, WhileAnOrderIsBeingHeldTheCartTakesNoEdits)
 {

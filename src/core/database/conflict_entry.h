@@ -8,10 +8,13 @@ namespace dg {
 
 /// A warning that a sync run left for the cashier.
 struct ConflictEntry {
+    /// The hold of a sold cart could not be settled: the order that it made may still be open at the service.
+    static constexpr const char* openOrder = "open_order";
+
     std::optional<qint64> id;
     QString clientId;
     QString offlineNo;
-    /// One of the service's conflict codes, "failed", or "damaged_file" for a file that was set aside.
+    /// One of the service's conflict codes, "failed", "damaged_file" for a file that was set aside, or `openOrder`.
     QString kind;
     QString message;
     bool seen = false;

@@ -84,6 +84,9 @@ public:
     Task<std::vector<UnsettledHold>> unsettledHolds();
     Task<int> holdsToSettle();
     Task<> settledHold(QString clientId);
+    /// Puts a notice in the place of the hold to settle, in one step: its order may still be open, and nothing here can
+    /// remove it.
+    Task<> leaveOrderOpen(QString clientId, QString offlineNo, QString message);
 
     Task<> addConflict(QString clientId, QString kind, QString message, QString offlineNo);
     /// The newest 200, newest first.

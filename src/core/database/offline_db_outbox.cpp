@@ -102,6 +102,16 @@ Task<> OfflineDb::settledHold(QString clientId)
     return execute("DELETE FROM Kv WHERE key = ?", {holdPrefix + clientId});
 }
 
+Task<> OfflineDb::leaveOrderOpen(QString clientId, QString offlineNo, QString message)
+{
+    return transaction([=, now = Clock::nowMs()](Sql& sql) {
+        sql.execute("INSERT INTO Conflict(client_id, offline_no, kind, message, seen, created_at) "
+                    "VALUES (?, ?, ?, ?, 0, ?)",
+                    {clientId, offlineNo, ConflictEntry::openOrder, message, now});
+        sql.execute("DELETE FROM Kv WHERE key = ?", {holdPrefix + clientId});
+    });
+}
+
 Task<std::vector<OutboxRow>> OfflineDb::outbox(OutboxQuery query)
 {
     std::string filter;

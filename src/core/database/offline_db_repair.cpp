@@ -44,7 +44,10 @@ struct Salvage {
     std::vector<SqlValues> customers;
     /// The holds that sold carts left to settle, as key and value of the key-value table.
     std::vector<SqlValues> holds;
+    /// Why the service refused unsent sales.
     std::vector<SqlValues> conflicts;
+    /// The notices of orders that such holds may have left open, which nothing else would tell of.
+    std::vector<SqlValues> openOrders;
 };
 
 /// What went into the file that stays.
@@ -161,9 +164,12 @@ Salvage salvage(Sql& sql)
             found.sales.push_back(std::move(sale));
         });
     }
-    // Why the service refused an unsent sale, which the cashier has not always read yet.
+    // Why the service refused an unsent sale, which the cashier has not always read yet, and the orders that holds
+    // may have left open.
     eachRow(sql, std::string(conflictColumns), "Conflict", [&](const SqlRow& row) {
-        if (row["kind"].text() != damagedKind)
+        if (row["kind"].text() == ConflictEntry::openOrder)
+            found.openOrders.push_back(valuesOf(row, conflictColumns));
+        else if (row["kind"].text() != damagedKind)
             found.conflicts.push_back(valuesOf(row, conflictColumns));
     });
     // A sold cart's hold whose order would stay open at the service for good.
@@ -293,6 +299,14 @@ Carried carry(Sql& sql, const Salvage& found)
                     customer);
     for (const SqlValues& hold : found.holds)
         sql.execute("INSERT OR IGNORE INTO Kv(key, value) VALUES (?, ?)", hold);
+    // A sale has one hold, and so one such notice.
+    for (SqlValues notice : found.openOrders) {
+        notice.insert(notice.end(), {notice[0], notice[2]});
+        sql.execute(std::string("INSERT INTO Conflict(") + conflictColumns
+                        + ") SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS "
+                          "(SELECT 1 FROM Conflict WHERE client_id = ? AND kind = ?)",
+                    notice);
+    }
     return carried;
 }
 

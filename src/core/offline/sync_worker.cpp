@@ -1,6 +1,7 @@
 #include "core/offline/sync_worker.h"
 
 #include "base/deliberate_faults.h"
+#include "core/utils/formatter.h"
 
 #include <QSet>
 
@@ -14,6 +15,19 @@ constexpr int batchSize = 50;
 OutboxQuery failedSales()
 {
     return {.statuses = QStringList{OutboxStatus::failed}};
+}
+
+/// What lets the cashier find the order in the list: when it was held, and its total.
+QString openOrderNotice(const UnsettledHold& hold)
+{
+    QString which;
+    if (hold.heldAt)
+        which += " pada " + Formatter::dateTime(hold.heldAt);
+    // An amount is read as one, also where the line breaks.
+    if (hold.total)
+        which += ", total " + Formatter::currency(*hold.total).replace(u' ', QChar::Nbsp) + u',';
+    return "Pesanan yang disimpan untuk penjualan ini" + which
+           + " mungkin masih terbuka di Daftar Pesanan. Hapus pesanan itu di sana agar barangnya tidak terjual dua kali.";
 }
 
 } // namespace
@@ -222,16 +236,21 @@ Task<> SyncWorker::settleHolds()
             continue;
         // The service answers a repeated key with the order that it holds, or holds the cart now: either is removed.
         auto order = co_await attempt(rOffline_->repeatHold(hold.storeId, hold.key, hold.body));
-        Outcome<void> failed{.error = order.error};
-        if (order && *order) {
-            auto removed = co_await attempt(rOffline_->removeHeldOrder(hold.storeId, **order));
-            // Gone already, as when a sale took it back, is settled too.
-            if (!removed.failedWith<ClientFailure>())
-                failed.error = removed.error;
+        if (!order && !order.failedWith<ClientFailure>()) {
+            // Tried again on the next run.
+            order.rethrowUnless<Failure>();
+            co_return;
         }
-        // A refused repeat leaves nothing that could be removed; any other failure is tried again on the next run.
-        if (failed.error && !failed.failedWith<ClientFailure>()) {
-            failed.rethrowUnless<Failure>();
+        // Refused, or answered without naming the order: one may stand that nothing here can name, and only the
+        // cashier can remove it.
+        if (!order || !*order) {
+            co_await db_->leaveOrderOpen(hold.clientId, sale ? sale->offlineNo : QString(), openOrderNotice(hold));
+            continue;
+        }
+        auto removed = co_await attempt(rOffline_->removeHeldOrder(hold.storeId, **order));
+        // Gone already, as when a sale took it back, is settled too.
+        if (removed.error && !removed.failedWith<ClientFailure>()) {
+            removed.rethrowUnless<Failure>();
             co_return;
         }
         co_await db_->settledHold(hold.clientId);

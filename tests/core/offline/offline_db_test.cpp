@@ -320,7 +320,15 @@ TEST_F(OfflineDbTest, ADamagedFileIsSetAsideAndWhatCanBeReadOfItCarriedOver)
         await(db->markResult("settled", OutboxStatus::synced));
         await(
             db->upsertCatalog(store, CatalogKind::offlineCustomer, {{.id = "bu-ani", .value = R"({"id": "bu-ani"})"}}));
-        await(db->keepHold({.clientId = "b", .storeId = store, .key = "mob-h", .body = {{"hold_transaction", true}}}));
+        const QDateTime heldAt = Clock::now().addSecs(-600);
+        await(db->keepHold({.clientId = "b",
+                            .storeId = store,
+                            .key = "mob-h",
+                            .body = {{"hold_transaction", true}},
+                            .heldAt = heldAt,
+                            .total = "31080"}));
+        await(db->keepHold({.clientId = "settled", .storeId = store, .key = "mob-g"}));
+        await(db->leaveOrderOpen("settled", "3", "Pesanan mungkin masih terbuka."));
         pad();
         const QString code = await(db->deviceCode());
         db = nullptr;
@@ -335,7 +343,15 @@ TEST_F(OfflineDbTest, ADamagedFileIsSetAsideAndWhatCanBeReadOfItCarriedOver)
         const QString aside = place.filePath(setAside(place.path()).front());
         EXPECT_EQ(QFileInfo(aside).size(), size);
         const auto warnings = await(db->conflicts());
-        ASSERT_EQ(warnings.size(), 1);
+        ASSERT_EQ(warnings.size(), damage.readable ? 2 : 1);
+        if (damage.readable) {
+            // The order that a sold cart's hold may have left open is told of still, as it was.
+            EXPECT_EQ(warnings[1].kind, ConflictEntry::openOrder);
+            EXPECT_EQ(warnings[1].clientId, "settled");
+            EXPECT_EQ(warnings[1].offlineNo, "3");
+            EXPECT_EQ(warnings[1].message, "Pesanan mungkin masih terbuka.");
+            EXPECT_FALSE(warnings[1].seen);
+        }
         EXPECT_EQ(warnings.front().message,
                   notice(aside, damage.readable ? "2 transaksi yang belum terkirim sudah dipindahkan ke file baru"
                                                 : "tidak ada transaksi belum terkirim yang terbaca darinya"));
@@ -350,6 +366,8 @@ TEST_F(OfflineDbTest, ADamagedFileIsSetAsideAndWhatCanBeReadOfItCarriedOver)
             ASSERT_EQ(holds.size(), 1u);
             EXPECT_EQ(holds[0].clientId, "b");
             EXPECT_EQ(holds[0].key, "mob-h");
+            EXPECT_EQ(holds[0].heldAt, heldAt);
+            EXPECT_EQ(holds[0].total, "31080");
             EXPECT_EQ(await(enqueue("c")).offlineNo, "4");
         } else {
             EXPECT_NE(await(db->deviceCode()), code);

@@ -27,7 +27,8 @@ QWidget* warnings(const Queue& c)
     const auto warning = [](const ConflictEntry& entry) {
         return tile({.leading = entry.seen ? WIconBadge(icons::info.outlined(), WTone::neutral)
                                            : WIconBadge(icons::warningAmber, WTone::warning),
-                     .title = entry.offlineNo,
+                     // A sale made online has no number of the queue's.
+                     .title = entry.offlineNo.isEmpty() ? QString("Penjualan online") : entry.offlineNo,
                      .subtitle = entry.message,
                      // A warning says what to do, and where: cut short, it says neither.
                      .subtitleLines = 0});
@@ -67,6 +68,20 @@ QWidget* statusPill(const QString& status)
     return WPill("Tersinkron", WTone::success);
 }
 
+/// Beside a sale whose held order may still be open, until the cashier has read the warning that says where.
+QWidget* openOrderNote(const Queue& c, const OutboxRow& sale)
+{
+    const bool unread = std::ranges::any_of(c->conflicts(), [&](const ConflictEntry& entry) {
+        return entry.kind == ConflictEntry::openOrder && entry.clientId == sale.clientId && !entry.seen;
+    });
+    if (!unread)
+        return nullptr;
+    return row({.gap = 6, .align = Align::start},
+               {icon(icons::warningAmber, 16, colors::warning),
+                expanded(text("Pesanan yang disimpan untuk penjualan ini mungkin masih terbuka. Lihat peringatan.",
+                              {.size = 13, .color = colors::warning}))});
+}
+
 QWidget* saleCard(const Queue& c, const OutboxRow& sale)
 {
     QStringList details{sale.soldAt.toLocalTime().toString("dd/MM/yyyy HH:mm")};
@@ -82,11 +97,11 @@ QWidget* saleCard(const Queue& c, const OutboxRow& sale)
                       : nullptr;
     auto* reprint = iconButton(
         {.icon = icons::print.outlined(), .toolTip = "Cetak ulang", .onTap = [c, sale] { spawn(c->reprint(sale)); }});
-    auto* texts =
-        column({.gap = 4},
-               {row({.gap = 8}, {expanded(text(sale.offlineNo, {.size = 15, .weight = 700, .maxLines = 1})),
-                                 statusPill(sale.status)}),
-                caption(details.join(" · "), 4), text(Formatter::currency(sale.total), {.size = 15, .weight = 700})});
+    auto* texts = column({.gap = 4},
+                         {row({.gap = 8}, {expanded(text(sale.offlineNo, {.size = 15, .weight = 700, .maxLines = 1})),
+                                           statusPill(sale.status)}),
+                          caption(details.join(" · "), 4),
+                          text(Formatter::currency(sale.total), {.size = 15, .weight = 700}), openOrderNote(c, sale)});
     return WPanel({.padding = {16, 14, 8, 14}}, row({}, {expanded(texts), retry, reprint}));
 }
 
@@ -95,7 +110,11 @@ QWidget* saleCard(const Queue& c, const OutboxRow& sale)
 QWidget* VSyncQueue::build()
 {
     const auto c = putOnce<CSyncQueue>();
-    auto state = [c, revision = 0]() mutable { return ListState{int(c->rows->size()), ++revision}; };
+    // The warnings too: a sale shows whether its held order's is unread.
+    auto state = [c, revision = 0]() mutable {
+        c->conflicts.track();
+        return ListState{int(c->rows->size()), ++revision};
+    };
     auto* sales =
         list({.padding = 16, .gap = 12, .maxWidth = 720, .header = head(c), .onRefresh = [c] { return c->load(); }},
              state, [c](int index) { return saleCard(c, c->rows()[std::size_t(index)]); });
