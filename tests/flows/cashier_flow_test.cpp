@@ -546,6 +546,21 @@ TEST_P(OpenOrderFlow, SoldOfflineTheQueueTellsWhenAndAtWhatTotalItsOrderWasHeld)
 INSTANTIATE_TEST_SUITE_P(, OpenOrderFlow, testing::Bool(),
                          [](const auto& info) { return info.param ? "RefusedRepeat" : "AnswerWithoutTheOrder"; });
 
+TEST_F(CashierFlow, TheHeldOrdersAreCountedAgainOnceTheServiceIsBack)
+{
+    scan(coffee);
+    ASSERT_TRUE(await(cashier()->saveHold()));
+    service.inject(Fault::down());
+    start();
+    openCashier();
+    ASSERT_EQ(cashier()->holdCount(), 0);
+
+    service.recover();
+    await(find<ConnectivityGuard>()->refresh());
+    settle();
+    EXPECT_EQ(cashier()->holdCount(), 1);
+}
+
 TEST_F(CashierFlow, WhileAnOrderIsBeingHeldTheCartTakesNoEdits)
 {
     scan(coffee);

@@ -3,6 +3,7 @@
 #include "base/decimal.h"
 #include "base/json.h"
 #include "base/random.h"
+#include "core/network/connectivity_guard.h"
 #include "core/offline/pricing_preview.h"
 #include "core/utils/formatter.h"
 #include "core/widget/w_snack_bar.h"
@@ -106,6 +107,7 @@ CPosCashier::CPosCashier(CPosCashierOptions options)
       rPos(catalogue->rPos),
       oMain(options.oMain ? options.oMain : find<CMain>()),
       pricing(options.pricing ? options.pricing : find<PricingPreview>()),
+      guard(options.guard ? options.guard : tryFind<ConnectivityGuard>()),
       pendingSale_(PendingSale(CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid)))),
       holdKey_(PendingSale(CheckoutKey(options.newId ? options.newId : std::function<QString()>(randomUuid)))),
       scan_(options.scan ? options.scan : [] { return MainRoute::toScanBarcode(); }),
@@ -124,6 +126,9 @@ void CPosCashier::onInit()
     for (const CartPart& part : cartParts(*this))
         if (part.repriced)
             workers_.push_back(part.value->listen(changed));
+    // Held orders live on the service alone: while it was away the count could not be asked.
+    if (guard)
+        workers_.push_back(guard->onRecovered.listen([this] { spawn(loadHoldCount()); }));
     catalogue->onInit();
     spawn(loadHoldCount());
     spawn(start());

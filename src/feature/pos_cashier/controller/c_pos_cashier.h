@@ -11,6 +11,7 @@
 namespace dg {
 
 class CMain;
+class ConnectivityGuard;
 class PricingPreview;
 
 enum class ProductTapResult { added, rejected, chooseVariation };
@@ -36,6 +37,8 @@ struct CPosCashierOptions {
     std::shared_ptr<RPos> rPos;
     std::shared_ptr<CMain> oMain;
     std::shared_ptr<PricingPreview> pricing;
+    /// The registered one, where there is one.
+    std::shared_ptr<ConnectivityGuard> guard;
     /// Asks for one barcode; nothing when none was scanned.
     std::function<Task<std::optional<QString>>()> scan;
     std::function<QString()> newId;
@@ -189,6 +192,7 @@ public:
     const std::shared_ptr<RPos> rPos;
     const std::shared_ptr<CMain> oMain;
     const std::shared_ptr<PricingPreview> pricing;
+    const std::shared_ptr<ConnectivityGuard> guard;
 
 private:
     Task<> start();
