@@ -1,5 +1,8 @@
+#include "core/network/connectivity_guard.h"
+#include "core/offline/sync_worker.h"
 #include "feature/shared/c_main.h"
 #include "repository/r_pos/r_pos.h"
+#include "sandbox/shop.h"
 #include "screens/screen_test.h"
 
 namespace dg::test {
@@ -96,6 +99,52 @@ TEST_F(CashierScreens, HeldOrdersAndSearch)
     shoot("start");
     fill("posSearch.field", "kopi");
     shoot();
+}
+
+/// A service that answers a hold without the order, after the hold's own answer was lost.
+class HeldWithoutAnswerScreens : public CashierScreens {
+protected:
+    void holdUnanswered()
+    {
+        openCashier();
+        service.shop().holdAnswers.namesOrder = false;
+        scan("Kopi Bubuk Lereng Asri 165 g");
+        scan("Korek Api Gas");
+        service.inject(Fault::hold("/transactions/create").once());
+        click("posDesk.hold");
+        click("Lanjutkan");
+        advance(31s);
+        service.release();
+        advance(5s);
+    }
+
+    void pay()
+    {
+        press(Qt::Key_F9);
+        click("Tunai");
+        fill("pay.amount", "100000");
+        click("pay.submit");
+    }
+};
+
+TEST_F(HeldWithoutAnswerScreens, KeptAsOrder)
+{
+    holdUnanswered();
+    pay();
+    shoot("kept-as-order");
+}
+
+TEST_F(HeldWithoutAnswerScreens, QueueWithAnOpenOrder)
+{
+    holdUnanswered();
+    service.inject(Fault::down());
+    pay();
+    service.recover();
+    await(find<ConnectivityGuard>()->refresh());
+    await(find<SyncWorker>()->runSync());
+    Navigator::routes().front()->closeAbove();
+    open("/offline/queue");
+    shoot("open-order");
 }
 
 TEST_F(CashierScreens, DeskPriceFailed)
