@@ -221,10 +221,10 @@ private:
 /// request leaves, with the amount that it pays; "hold N KEY" as a held order's leaves, "held N" once the cashier is
 /// told it is held and "resumed N ID M" as the order held for sale M is taken back for sale N; "notice N KEY" when the
 /// cashier is told that an earlier attempt may stand; "road NAME N" once the road that the life asks for is set for
-/// sale N; "done N KEY OFFLINE_NO|-" once the cashier is told that the sale
-/// is complete, and "shown N TOTAL CHANGE PAID TOTAL CHANGE PAID" as read from the success page and then from its
-/// receipt. Between lives, "spoiled HOW UNSENT READABLE" as offline.db is spoiled, and "destroyed KEY" for each unsent
-/// sale that can no longer be read of it.
+/// sale N; "renewed N" as the payment page shows the new total of a sale that the service refused; "done N KEY
+/// OFFLINE_NO|-" once the cashier is told that the sale is complete, and "shown N TOTAL CHANGE PAID TOTAL CHANGE PAID"
+/// as read from the success page and then from its receipt. Between lives, "spoiled HOW UNSENT READABLE" as offline.db
+/// is spoiled, and "destroyed KEY" for each unsent sale that can no longer be read of it.
 class Journal {
 public:
     explicit Journal(const QString& path)
@@ -855,6 +855,13 @@ private:
                     QString("sale %1 was not stored: %2").arg(number).arg(DatabaseFailure().message).toStdString());
             if (!told && payment->isDisputed())
                 return findTheRefusedSale(*payment, number);
+            // The service refused the amount of a total that rose under the page, which now shows the new one: the
+            // cashier takes it again.
+            if (!told && payment->renewedFrom()) {
+                journal_.write(QString("renewed %1").arg(number));
+                choose(*payment, number, byQris);
+                again = false;
+            }
         }
         // Each of these windows comes in every sale of its life: a build that changes the sale's steps so that it
         // never comes must not pass for a life that sold on.
