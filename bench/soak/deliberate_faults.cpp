@@ -13,7 +13,9 @@ void switchOnDeliberateFault(const QString& name)
     deliberateFaults = {.markSentEarly = name == "early-sent",
                         .sequenceApart = name == "sequence-apart",
                         .synchronousOff = name == "sync-off",
-                        .refusalSellsAgain = name == "refusal-sells"};
+                        .refusalSellsAgain = name == "refusal-sells",
+                        .heldTagsOff = name == "held-tags-off",
+                        .unansweredHoldForgotten = name == "hold-forgotten"};
 }
 
 } // namespace soak

@@ -15,7 +15,8 @@
 //
 // The environment names the life's window (SOAK_WINDOW: sent, cart, outbox, committed, startsync or repair), makes
 // each kill a power cut of the databases' folder (SOAK_POWER), whose random choices SOAK_SEED replays, and switches on
-// one deliberate fault (SOAK_BREAK: early-sent, fresh-key, sequence-apart, sync-off, refusal-sells or own-figures).
+// one deliberate fault (SOAK_BREAK: early-sent, fresh-key, sequence-apart, sync-off, refusal-sells, own-figures,
+// held-tags-off or hold-forgotten).
 // A window of the sale that the life's first sale passes without reaching ends the till, and so does a repair window
 // that its start passes.
 
@@ -26,6 +27,9 @@
 #include "bench/soak/power_cut.h"
 #include "bench/soak/spoil.h"
 #include "bench/support/big_shop.h"
+#include "core/database/conflict_entry.h"
+#include "core/database/offline_db.h"
+#include "core/network/connectivity_guard.h"
 #include "core/offline/offline_catalog.h"
 #include "core/offline/offline_lock.h"
 #include "core/offline/offline_sales.h"
@@ -219,12 +223,15 @@ private:
 /// barcodes scanned; "begin N L" when it is to be paid; "tender N METHOD AMOUNT|exact [kept]" as the cashier chooses
 /// how it is paid, "kept" where the page holds to an unanswered attempt's choice; "sent N KEY L PAID" as each sale
 /// request leaves, with the amount that it pays; "hold N KEY" as a held order's leaves, "held N" once the cashier is
-/// told it is held and "resumed N ID M" as the order held for sale M is taken back for sale N; "notice N KEY" when the
-/// cashier is told that an earlier attempt may stand; "road NAME N" once the road that the life asks for is set for
-/// sale N; "renewed N" as the payment page shows the new total of a sale that the service refused; "done N KEY
-/// OFFLINE_NO|-" once the cashier is told that the sale is complete, and "shown N TOTAL CHANGE PAID TOTAL CHANGE PAID"
-/// as read from the success page and then from its receipt. Between lives, "spoiled HOW UNSENT READABLE" as offline.db
-/// is spoiled, and "destroyed KEY" for each unsent sale that can no longer be read of it.
+/// told it is held and "resumed N ID M" as the order held for sale M is taken back for sale N; "kept N" as the cashier
+/// is told that the cart of sale N, whose hold was unanswered, stands as an order to be paid from the list; "named N
+/// ID|-" as the cashier reads in the queue that an order held for sale N may still be open, with the order found by
+/// the notice's total and then deleted, or none; "notice N KEY" when the cashier is told that an earlier attempt may
+/// stand; "road NAME N" once the road that the life asks for is set for sale N; "renewed N" as the payment page shows
+/// the new total of a sale that the service refused; "done N KEY OFFLINE_NO|-" once the cashier is told that the sale
+/// is complete, and "shown N TOTAL CHANGE PAID TOTAL CHANGE PAID" as read from the success page and then from its
+/// receipt. Between lives, "spoiled HOW UNSENT READABLE" as offline.db is spoiled, and "destroyed KEY" for each unsent
+/// sale that can no longer be read of it.
 class Journal {
 public:
     explicit Journal(const QString& path)
@@ -387,6 +394,11 @@ private:
         co_return response;
     }
 };
+
+/// What the payment page says where the service refused to repeat the cart's unanswered hold, and where it answered
+/// the repeat without naming the order, which then stands for the cart.
+const QString holdRefusedText = "Server menolak mengulang penyimpanan tadi";
+const QString keptText = "Keranjang ini sudah tersimpan sebagai pesanan";
 
 /// What the cash of sale N is: a large note plus N rupiah, so that the service's records tell the sales apart.
 QString tenderOf(int number)
@@ -564,6 +576,7 @@ public:
             // Begun once its cart is on the disk: until then the cart that the device keeps may be the last sale's,
             // whose deletion a kill has undone.
             if (cashier_->cart().empty()) {
+                deleteNamedOrders();
                 changeStore();
                 // An order held in an earlier life and not yet taken back is the cashier's next sale.
                 if (heldAndNotResumed().isEmpty() || !resumeHeld(number)) {
@@ -613,8 +626,9 @@ public:
                 }
             if (!rows.empty())
                 finish(attempt(worker_->retryFailed()));
-            // And the held orders of sold carts that are still to be settled.
-            return finish(OfflineLock::unsent()) == 0 && finish(find<OfflineDb>()->holdsToSettle()) == 0;
+            // And the held orders of sold carts that are still to be settled, or that the queue names.
+            return finish(OfflineLock::unsent()) == 0 && finish(find<OfflineDb>()->holdsToSettle()) == 0
+                   && deleteNamedOrders();
         });
         syncing_ = {};
         app_.reset();
@@ -813,6 +827,11 @@ private:
             if (forgetful && cashier_->previewStatus().isLoading())
                 cashier_->forget(CPosCashier::Attempt::sale);
         });
+        // As the cashier reads it: a kill before the page hands the cart back must not leave its order untold.
+        const Subscription kept = cashier_->holdStatus.listen([&] {
+            if (cashier_->holdStatus().message().startsWith(keptText))
+                tellKept(number);
+        });
         // The listener sets `told`.
         bool again = false;
         while (!told) {
@@ -855,6 +874,10 @@ private:
                     QString("sale %1 was not stored: %2").arg(number).arg(DatabaseFailure().message).toStdString());
             if (!told && payment->isDisputed())
                 return findTheRefusedSale(*payment, number);
+            // The cart's unanswered hold stands as an order: the cashier pays it from the list.
+            if (!told && (payment->heldInstead || payment->payStatus().message().startsWith(holdRefusedText))
+                && payFromTheList(number, payment->heldInstead))
+                return;
             // The service refused the amount of a total that rose under the page, which now shows the new one: the
             // cashier takes it again.
             if (!told && payment->renewedFrom()) {
@@ -947,6 +970,115 @@ private:
             click("Tunai");
             fill("pay.amount", tenderOf(number));
         }
+    }
+
+    /// As the cashier who is told that the cart stands as an order, or that its hold may stand and is to be continued
+    /// from the list: takes the order back and pays it. Where the list has no order of these lines, the hold never
+    /// came, and the page is to sell the cart as it is.
+    bool payFromTheList(int number, bool kept)
+    {
+        if (!kept) {
+            if (!holdStands(journal_.last("hold", QString::number(number)).value(2)))
+                return false;
+            tellKept(number);
+            Navigator::back();
+            settle();
+            finish(cashier_->clearCart());
+        } else {
+            tellKept(number);
+            waitFor("the cart to be put away", 30s,
+                    [&] { return page() != "/pos-cashier/payment" && cashier_->cart().empty(); });
+        }
+        if (!resumeHeld(number) && cashier_->cart().empty())
+            ringUp(number);
+        finish(attempt(cashier_->keepAttempts()));
+        journal_.write(QString("begin %1 %2").arg(number).arg(life_));
+        pay(number);
+        return true;
+    }
+
+    /// Journals that the cart of sale `number` stands as an order, unless it does already: a kill before the cart
+    /// was put away brings it back, to be kept again.
+    void tellKept(int number)
+    {
+        if (heldAndNotResumed().contains(QString::number(number)))
+            return;
+        journal_.write(QString("kept %1").arg(number));
+        journal_.write(QString("held %1").arg(number));
+    }
+
+    /// Whether the hold under `key` stands open at the service: the cashier's eye on the list, which the soak takes
+    /// from the service's own records, as two orders of the same goods look alike.
+    bool holdStands(const QString& key)
+    {
+        const HttpResponse listing = finish(watch_->HttpClient::send({.url = QUrl(origin_ + "/sandbox/holds")}));
+        for (const QByteArray& line : listing.body.split('\n')) {
+            const QStringList words = QString::fromUtf8(line).split(u' ');
+            if (words.size() >= 5 && words[1] == key)
+                return words[4] == "open";
+        }
+        return false;
+    }
+
+    static QStringList linesOf(const BillDetailResponseModel& detail)
+    {
+        QStringList lines;
+        for (const BillItemModel& item : detail.items.orEmpty())
+            lines << item.id.orEmpty() + u'*' + QString::number(item.qty.orEmpty().toInt64());
+        lines.sort();
+        return lines;
+    }
+
+    /// As the cashier who reads in the queue that an order held for a sold cart may still be open: finds it in the
+    /// held orders by the total that the notice gives and the sale's lines, deletes it, and marks the notices read
+    /// once none is left. Whether none is.
+    bool deleteNamedOrders()
+    {
+        const auto db = find<OfflineDb>();
+        auto notices = finish(attempt(db->conflicts()));
+        if (!notices)
+            return false;
+        const auto unread = [](const ConflictEntry& notice) {
+            return notice.kind == ConflictEntry::openOrder && !notice.seen;
+        };
+        if (std::ranges::none_of(*notices, unread))
+            return true;
+        // Offline the list is empty, and it holds the orders of the store at hand: the cashier looks again once the
+        // service is back, and in the store of the sale.
+        const auto guard = find<ConnectivityGuard>();
+        const auto rPos = find<RPos>();
+        bool left = false;
+        for (const ConflictEntry& notice : *notices | std::views::filter(unread)) {
+            QString sale = "-";
+            for (const QStringList& done : journal_.all("done"))
+                if (done.value(2) == notice.clientId)
+                    sale = done.value(1);
+            const QStringList cart = journal_.last("cart", sale);
+            if (!guard->isOnline() || cart.value(2) != find<CMain>()->storeId()) {
+                left = true;
+                continue;
+            }
+            auto list = finish(attempt(rPos->getHoldBills({})));
+            if (!list || !guard->isOnline())
+                return false;
+            const QString total = digitsOf(notice.message.section("total ", 1).section(u',', 0, 0));
+            QString found = "-";
+            for (const BillModel& bill : list->transactions.orEmpty()) {
+                if (QString::number(bill.total.orEmpty().toInt64()) != total)
+                    continue;
+                auto detail = finish(attempt(rPos->getBillDetail(bill.id.orEmpty())));
+                if (!detail)
+                    return false;
+                if (linesOf(*detail) == journalLines(cart)) {
+                    found = bill.id.orEmpty();
+                    break;
+                }
+            }
+            journal_.write(QString("named %1 %2").arg(sale, found));
+            if (found != "-" && !finish(attempt(rPos->removeBill(found))))
+                return false;
+        }
+        return !left && finish(attempt(db->markConflictsSeen()));
     }
 
     /// As the cashier who is told that the earlier payment may stand: looks for it in the sales list, and takes it

@@ -15,6 +15,10 @@ struct DeliberateFaults {
     bool synchronousOff = false;
     /// A refused repeat of a key is taken to mean that nothing was sold.
     bool refusalSellsAgain = false;
+    /// An offline sale leaves out which held order's lines its lines were.
+    bool heldTagsOff = false;
+    /// The tap that pays a cart forgets the cart's unanswered hold: it neither repeats it nor hands it on.
+    bool unansweredHoldForgotten = false;
 };
 
 #ifdef DAGANGORA_SETTABLE_FAULTS

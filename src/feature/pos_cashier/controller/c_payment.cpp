@@ -1,5 +1,6 @@
 #include "feature/pos_cashier/controller/c_payment.h"
 
+#include "base/deliberate_faults.h"
 #include "core/database/offline_db.h"
 #include "core/network/connectivity_guard.h"
 #include "core/network/server_status.h"
@@ -298,6 +299,8 @@ Task<std::optional<SaleResult>> CPayment::pay()
 
 Task<std::optional<SaleResult>> CPayment::continueHold(Tap tap, PricingPreviewResult price)
 {
+    if (deliberateFaults.unansweredHoldForgotten)
+        co_return co_await payOnline(tap, price);
     // Otherwise the order that the hold made stays open beside the sale, for another till to sell again.
     auto repeated = co_await attempt(oCashier->repeatHold());
     if (!repeated) {
@@ -439,7 +442,10 @@ Task<std::optional<SaleResult>> CPayment::payOffline(Tap tap, PricingPreviewResu
 
 Task<OutboxRow> CPayment::storeOffline(Tap tap, PricingPreviewResult price, QString storeId, QString clientId)
 {
-    const EnPricingPreviewParam request = paramFor(tap.method, tap.amount);
+    EnPricingPreviewParam request = paramFor(tap.method, tap.amount);
+    if (deliberateFaults.heldTagsOff)
+        for (EnPreviewLine& line : request.items)
+            line.bill.reset();
     const QStringList warnings = co_await offline_->stockWarnings(storeId, request);
     if (!warnings.isEmpty())
         WSnackBar::show("Stok di HP habis/kurang: " + warnings.join(", ") + ". Penjualan tetap disimpan.",
@@ -450,6 +456,9 @@ Task<OutboxRow> CPayment::storeOffline(Tap tap, PricingPreviewResult price, QStr
                          .qty = line.qty,
                          .unit = line.selectedUnit ? line.selectedUnit->name.plain() : std::nullopt});
     const auto customer = oCashier->customer();
+    auto hold = oCashier->unansweredHold();
+    if (deliberateFaults.unansweredHoldForgotten)
+        hold.reset();
     co_return co_await offline_->save({.storeId = storeId,
                                        .shiftId = main_->shiftId(),
                                        .clientId = clientId,
@@ -460,14 +469,14 @@ Task<OutboxRow> CPayment::storeOffline(Tap tap, PricingPreviewResult price, QStr
                                        .amount = tap.amount,
                                        .cashier = main_->user() ? main_->user()->name.plain() : std::nullopt,
                                        .customer = customer ? customer->name.plain() : std::nullopt,
-                                       .hold = oCashier->unansweredHold()});
+                                       .hold = std::move(hold)});
 }
 
 Task<> CPayment::keepHold(QString clientId)
 {
     auto hold = oCashier->unansweredHold();
     const auto storeId = main_->storeId();
-    if (!hold || !offline_ || !storeId)
+    if (!hold || !offline_ || !storeId || deliberateFaults.unansweredHoldForgotten)
         co_return;
     hold->clientId = clientId;
     hold->storeId = *storeId;
