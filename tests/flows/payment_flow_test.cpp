@@ -438,6 +438,32 @@ TEST_F(PaymentFlow, ASaleRefusedAfterThePriceRoseLeavesNoAttemptForARestart)
     EXPECT_EQ(keyedSales()[0].total, Decimal(26500));
 }
 
+TEST_F(PaymentFlow, TheRetryOfAnUnansweredSaleSendsWhatItSentThoughThePriceRoseSince)
+{
+    cartOfCoffee();
+    // The service records the sale at a price raised under the page, and its answer never comes.
+    control("reprice?by=3000&times=1");
+    service.inject(Fault::hold("/transactions/create").once());
+    open("/pos-cashier/payment");
+    click("Tunai");
+    fill("pay.amount", "50000");
+    tapNow("pay.submit");
+    settle();
+    const auto first = lastRequest("/transactions/create");
+    start();
+    await(find<CMain>()->loadShift());
+    click("tab.Kasir");
+    open("/pos-cashier/payment");
+    click("pay.submit");
+    EXPECT_EQ(page(), "/pos-cashier/success");
+    const auto again = lastRequest("/transactions/create");
+    EXPECT_EQ(again.headers.value("Idempotency-Key"), first.headers.value("Idempotency-Key"));
+    EXPECT_EQ(again.body, first.body);
+    ASSERT_EQ(keyedSales().size(), 1u);
+    EXPECT_EQ(keyedSales()[0].otherBodies, 0);
+    EXPECT_EQ(keyedSales()[0].total, Decimal(26500));
+}
+
 TEST_F(PaymentFlow, ARefusalWithTheTotalUnchangedGivesTheServicesReason)
 {
     cartOfCoffee();

@@ -1,6 +1,7 @@
 #include "feature/pos_cashier/controller/c_payment.h"
 
 #include "base/deliberate_faults.h"
+#include "base/json.h"
 #include "core/database/offline_db.h"
 #include "core/network/connectivity_guard.h"
 #include "core/network/server_status.h"
@@ -329,13 +330,19 @@ Task<std::optional<SaleResult>> CPayment::continueHold(Tap tap, PricingPreviewRe
 
 Task<std::optional<SaleResult>> CPayment::payOnline(Tap tap, PricingPreviewResult price)
 {
-    const Json body = paramFor(tap.method, tap.amount).toSaleJson(price);
+    Json body = paramFor(tap.method, tap.amount).toSaleJson(price);
     const QString cart = cartSignature();
     const QString key = oCashier->keyFor(CPosCashier::Attempt::sale, body, cart);
     if (auto row = co_await queued(key))
         co_return alreadyStored(tap, std::move(*row));
 
-    if (const auto failed = co_await oCashier->beginAttempt(CPosCashier::Attempt::sale, key, cart, choiceOf(tap)))
+    // The retry of an attempt without an answer sends what it sent, though the prices have moved since: one key, one
+    // body.
+    if (const PendingSale& pending = oCashier->pendingSale(); pending.isPendingFor(cart) && pending.body())
+        if (Json sent = parseJson(pending.body()->toUtf8()); sent.is_object())
+            body = std::move(sent);
+    if (const auto failed = co_await oCashier->beginAttempt(CPosCashier::Attempt::sale, key, cart, choiceOf(tap),
+                                                            QString::fromUtf8(dumpJson(body))))
         co_return refused(*failed, WSnackBarType::danger);
     auto answer = co_await attempt(rPos_->createTransaction(body, key));
     if (answer) {

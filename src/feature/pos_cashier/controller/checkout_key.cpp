@@ -117,7 +117,7 @@ void PendingSale::restore(const std::optional<SavedAttempt>& saved, const QStrin
     // A choice that cannot be read must not cost the key: the retry then pays with what is chosen anew.
     if (const auto kept = flat(saved->choice); kept && kept->method && kept->amount)
         paidWith = PaymentChoice{.method = *kept->method, .amount = *kept->amount};
-    // A body that cannot be read only costs the repeat of a hold; the key stays.
+    // A body that cannot be read only costs its repeat as it was sent; the key stays.
     std::optional<QString> body = saved->body.plain();
     try {
         if (body && !parseJson(body->toUtf8()).is_object())
