@@ -4,7 +4,9 @@
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -95,9 +97,10 @@ void foldLog(const std::string& file)
     fs::remove(file + "-shm");
 }
 
-} // namespace
-
-std::vector<std::string> unsentSales(const std::string& file, const std::string& scratch)
+/// The first column of the rows that `statement` finds in a copy of `file`, which `wanted` takes by all of its columns,
+/// read from the table's start and, where a damaged page stops that, from its end.
+std::vector<std::string> readKeys(const std::string& file, const std::string& scratch, const std::string& statement,
+                                  const std::function<bool(sqlite3_stmt*)>& wanted)
 {
     std::set<std::string> found;
     if (fs::exists(file)) {
@@ -107,19 +110,46 @@ std::vector<std::string> unsentSales(const std::string& file, const std::string&
             // Otherwise a file that was cut short reads as damaged from its first page on.
             sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
             const auto take = [&](sqlite3_stmt* query) {
-                const std::string status = textAt(query, 1);
-                if (status == "pending" || status == "failed")
+                if (wanted(query))
                     found.insert(textAt(query, 0));
             };
             // From both ends, so that one spoiled page hides only the rows that it holds, and those past it in one
             // direction.
-            if (!each(db, "SELECT client_id, status FROM Outbox NOT INDEXED ORDER BY rowid", take))
-                each(db, "SELECT client_id, status FROM Outbox NOT INDEXED ORDER BY rowid DESC", take);
+            if (!each(db, (statement + " ORDER BY rowid").c_str(), take))
+                each(db, (statement + " ORDER BY rowid DESC").c_str(), take);
         }
         sqlite3_close(db);
         fs::remove_all(scratch);
     }
     return {found.begin(), found.end()};
+}
+
+} // namespace
+
+std::vector<std::string> unsentSales(const std::string& file, const std::string& scratch)
+{
+    return readKeys(file, scratch, "SELECT client_id, status FROM Outbox NOT INDEXED", [](sqlite3_stmt* query) {
+        const std::string status = textAt(query, 1);
+        return status == "pending" || status == "failed";
+    });
+}
+
+std::vector<std::string> salesWithOpenOrders(const std::string& file, const std::string& scratch)
+{
+    const std::string prefix = "held_order:";
+    std::vector<std::string> keys = readKeys(file, scratch, "SELECT key FROM Kv NOT INDEXED",
+                                             [&](sqlite3_stmt* query) { return textAt(query, 0).starts_with(prefix); });
+    for (std::string& key : keys)
+        key.erase(0, prefix.size());
+    const std::vector<std::string> notices =
+        readKeys(file, scratch, "SELECT client_id, kind, seen FROM Conflict NOT INDEXED", [](sqlite3_stmt* query) {
+            return textAt(query, 1) == "open_order" && sqlite3_column_int(query, 2) == 0;
+        });
+    keys.insert(keys.end(), notices.begin(), notices.end());
+    std::ranges::sort(keys);
+    const auto [from, to] = std::ranges::unique(keys);
+    keys.erase(from, to);
+    return keys;
 }
 
 bool spoil(const std::string& file, const std::string& how, const std::string& scratch, std::uint64_t seed)

@@ -11,6 +11,10 @@ namespace dg::soak {
 /// over, from either end of the table.
 std::vector<std::string> unsentSales(const std::string& file, const std::string& scratch);
 
+/// The keys of the sales whose held order `file` still tells of, read as `unsentSales` reads: a hold that a sold cart
+/// left to settle, or an unread notice that its order may still be open.
+std::vector<std::string> salesWithOpenOrders(const std::string& file, const std::string& scratch);
+
 /// Spoils `file` as a shop's disk may: "half" cuts it to half its length, "zero" writes zeros over all of it, "pages"
 /// writes random bytes over random pages in the middle, "header" over its header, and "log" does as "pages" but
 /// leaves its log beside it, where the others fold the log into the file first. Pages are spoiled until a check of a

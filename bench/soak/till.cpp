@@ -230,8 +230,8 @@ private:
 /// stand; "road NAME N" once the road that the life asks for is set for sale N; "renewed N" as the payment page shows
 /// the new total of a sale that the service refused; "done N KEY OFFLINE_NO|-" once the cashier is told that the sale
 /// is complete, and "shown N TOTAL CHANGE PAID TOTAL CHANGE PAID" as read from the success page and then from its
-/// receipt. Between lives, "spoiled HOW UNSENT READABLE" as offline.db is spoiled, and "destroyed KEY" for each unsent
-/// sale that can no longer be read of it.
+/// receipt. Between lives, "spoiled HOW UNSENT READABLE" as offline.db is spoiled, "destroyed KEY" for each unsent
+/// sale that can no longer be read of it, and "forgotten KEY" for each sale whose held order it no longer tells of.
 class Journal {
 public:
     explicit Journal(const QString& path)
@@ -479,6 +479,11 @@ public:
         // The sync at start-up may have come and gone before the store was loaded: the cashier starts one.
         if (pauses.window == "startsync")
             finish(attempt(worker_->runSync()));
+        // And where the start did not yet know that the service is back, which a sync waits for, it is asked.
+        if (pauses.window == "startsync" && !pauses.reached) {
+            finish(attempt(find<ConnectivityGuard>()->refresh()));
+            finish(attempt(worker_->runSync()));
+        }
         // Broken on purpose: the restored cart forgets the key of its unanswered attempt.
         if (qEnvironmentVariable("SOAK_BREAK") == "fresh-key")
             cashier_->forget(CPosCashier::Attempt::sale);
@@ -1179,6 +1184,7 @@ int spoilBetweenLives(const QString& folder, const QString& how, int atLeast)
         return 0;
     }
     const std::vector<std::string> unsent = unsentSales(file, scratch);
+    const std::vector<std::string> orders = salesWithOpenOrders(file, scratch);
     if (unsent.empty()) {
         say("nothing unsent");
         return 0;
@@ -1199,6 +1205,10 @@ int spoilBetweenLives(const QString& folder, const QString& how, int atLeast)
     for (const std::string& key : unsent)
         if (!std::ranges::binary_search(readable, key))
             journal.write("destroyed " + QString::fromStdString(key));
+    const std::vector<std::string> told = salesWithOpenOrders(file, scratch);
+    for (const std::string& key : orders)
+        if (!std::ranges::binary_search(told, key))
+            journal.write("forgotten " + QString::fromStdString(key));
     say("spoiled");
     return 0;
 }
