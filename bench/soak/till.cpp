@@ -378,19 +378,23 @@ public:
                    paid.is_string()   ? QString::fromStdString(paid.get<std::string>())
                    : paid.is_number() ? QString::fromStdString(paid.dump())
                                       : QString("-"));
-        return answered(key, HttpClient::send(request));
+        return answered(key, hold, HttpClient::send(request));
     }
 
     std::function<void(const QString& key, bool hold, const QString& paid)> onSale;
     /// The key of the last sale request that the service took.
     QString lastSold;
+    /// How many holds the service took, counted before the program reads their answers.
+    int holdsTaken = 0;
 
 private:
-    Task<HttpResponse> answered(QString key, Task<HttpResponse> sent)
+    Task<HttpResponse> answered(QString key, bool hold, Task<HttpResponse> sent)
     {
         HttpResponse response = co_await std::move(sent);
-        if (response.isSuccess())
+        if (response.isSuccess()) {
             lastSold = key;
+            holdsTaken += hold ? 1 : 0;
+        }
         co_return response;
     }
 };
@@ -714,16 +718,36 @@ private:
             return;
         bool held = false;
         for (int round = 0; round < 5 && !held; ++round) {
-            auto heldNow = finish(attempt(cashier_->saveHold()));
-            held = heldNow && *heldNow;
+            held = holdCart(number);
             if (!held)
                 spin(300ms);
         }
         if (!held)
             return;
-        journal_.write(QString("held %1").arg(number));
         if (!resumeHeld(number) && cashier_->cart().empty())
             ringUp(number);
+    }
+
+    /// Holds the cart of sale `number`, and journals "held" as the page says so, before the program puts the cart
+    /// away: a kill between the two would leave the order in the list, and the journal without it.
+    bool holdCart(int number)
+    {
+        // The page keeps the success of the last hold: this one's comes once the service has taken it.
+        const int taken = watch_->holdsTaken;
+        bool journaled = false;
+        const Subscription told = cashier_->holdStatus.listen([&] {
+            const Status& now = cashier_->holdStatus();
+            if (journaled || watch_->holdsTaken == taken || !now.isSuccess() || now.message().startsWith(keptText))
+                return;
+            journaled = true;
+            journal_.write(QString("held %1").arg(number));
+        });
+        auto held = finish(attempt(cashier_->saveHold()));
+        if (!held || !*held)
+            return false;
+        if (!journaled)
+            journal_.write(QString("held %1").arg(number));
+        return true;
     }
 
     /// Takes back, for sale `number`, a held order that the cashier held and has not taken back, as the cashier who
@@ -772,9 +796,7 @@ private:
         } else {
             // The service holds the cart and hangs up.
             tellTheService("drop?path=/transactions/create&times=1");
-            auto held = finish(attempt(cashier_->saveHold()));
-            if (held && *held) {
-                journal_.write(QString("held %1").arg(number));
+            if (holdCart(number)) {
                 if (!resumeHeld(number) && cashier_->cart().empty())
                     ringUp(number);
                 return;
